@@ -1,0 +1,62 @@
+#include "core/app/preferences.h"
+
+#include "core/io/file_system.h"
+
+namespace strakon {
+namespace {
+
+template <class Record> void replaceWithRecord(const std::string& path, const char* tempName, const Record& record)
+{
+    FileReplacement replacement(path, tempName, Record::kSize);
+    replacement.file().write(0, record.encode());
+    replacement.commit();
+}
+
+} // namespace
+
+std::optional<SettingsRecord> readSettingsFile(const Folders& folders)
+{
+    const std::string path = joinPath(folders.program, kSettingsFile);
+    if (!fileExists(path))
+        return std::nullopt;
+    SettingsRecord settings;
+    bool rewrite = false;
+    {
+        RecordFile file(path, SettingsRecord::kSize, RecordFile::Mode::Read);
+        if (file.count() >= 1) {
+            settings = SettingsRecord::decode(file.read(0));
+        } else {
+            RecordFile old(path, SettingsRecord::kOldSize, RecordFile::Mode::Read);
+            settings = SettingsRecord::decodeOld(old.read(0));
+            rewrite = true;
+        }
+    }
+    if (settings.SettingsVersion != kSettingsVersion) {
+        settings.SettingsVersion = kSettingsVersion;
+        rewrite = true;
+    }
+    if (rewrite)
+        writeSettingsFile(folders, settings);
+    return settings;
+}
+
+void writeSettingsFile(const Folders& folders, const SettingsRecord& settings)
+{
+    replaceWithRecord(joinPath(folders.program, kSettingsFile), "temp.mbs", settings);
+}
+
+std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders)
+{
+    const std::string path = joinPath(folders.program, kHtmlStyleFile);
+    if (!fileExists(path))
+        return std::nullopt;
+    RecordFile file(path, HtmlStyleRecord::kSize, RecordFile::Mode::Read);
+    return HtmlStyleRecord::decode(file.read(0));
+}
+
+void writeHtmlStyleFile(const Folders& folders, const HtmlStyleRecord& style)
+{
+    replaceWithRecord(joinPath(folders.program, kHtmlStyleFile), "temp.htm", style);
+}
+
+} // namespace strakon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/app/folders.h"
+#include "core/app/html_style_record.h"
+#include "core/app/settings_record.h"
+
+#include <optional>
+
+namespace strakon {
+
+inline constexpr const char* kSettingsFile = "settings.mbs";
+inline constexpr const char* kHtmlStyleFile = "html.mbs";
+
+// Reads "settings.mbs"; nothing when the file does not exist. An older 1996-byte file, or one of
+// another version, is brought up to date and rewritten.
+std::optional<SettingsRecord> readSettingsFile(const Folders& folders);
+void writeSettingsFile(const Folders& folders, const SettingsRecord& settings);
+
+std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders);
+void writeHtmlStyleFile(const Folders& folders, const HtmlStyleRecord& style);
+
+} // namespace strakon

@@ -1,0 +1,119 @@
+#include "core/app/startup.h"
+
+#include "core/app/preferences.h"
+#include "core/catalogue/card_index.h"
+#include "core/catalogue/card_list.h"
+#include "core/catalogue/set_install.h"
+#include "core/collection/user_set_file.h"
+#include "core/deck/banned_list.h"
+#include "core/io/file_system.h"
+
+namespace strakon {
+namespace {
+
+void listSetFiles(AppState& state)
+{
+    state.installSetMenu = readInstallSetMenu(state.folders);
+    for (const InstallSetItem& item : state.installSetMenu) {
+        state.setPrintList.add(item.setName, state.collation);
+        if (item.setName == "Limited")
+            state.setPrintList.add("Unlimited", state.collation);
+    }
+}
+
+void listInstalledSets(AppState& state)
+{
+    for (const std::string& file : state.settings.InstalledSets) {
+        if (file.size() < 4)
+            continue;
+        const std::string set = file.substr(0, file.size() - 4);
+        if (!state.setFilter.items().contains(set))
+            state.setFilter.add(set, true, state.collation);
+        if (!state.setBox.contains(set))
+            state.setBox.add(set, state.collation);
+        if (set == "Limited" && !state.setBox.contains("Unlimited"))
+            state.setBox.add("Unlimited", state.collation);
+    }
+    state.setFilter.checkAll(true);
+}
+
+void listUsers(AppState& state)
+{
+    for (const std::string& file : listFiles(state.folders.program, kUserFileExtension)) {
+        const std::string user = file.substr(0, file.size() - 4);
+        state.users.add(user, state.collation);
+        state.tradeUsers.add(user);
+        state.tradeUsersList.add(user);
+    }
+}
+
+// Keeps an index of the current version; rebuilds any other from every set file.
+void checkIndex(AppState& state)
+{
+    const std::string path = indexPath(state.folders);
+    if (fileExists(path)) {
+        state.PreviousDbVersion = readIndexVersion(state.folders);
+        if (!isValidVersionText(state.PreviousDbVersion))
+            state.PreviousDbVersion = "1.90a";
+        else if (state.PreviousDbVersion == kIndexVersion)
+            return;
+        deleteFile(path);
+    }
+    rebuildIndex(state);
+}
+
+} // namespace
+
+void loadPreferences(AppState& state)
+{
+    if (auto settings = readSettingsFile(state.folders)) {
+        state.settings = *settings;
+        return;
+    }
+    state.settings = SettingsRecord::defaults();
+    writeSettingsFile(state.folders, state.settings);
+    deleteFile(indexPath(state.folders));
+    installSet(state, "Limited.set");
+}
+
+void runStartup(AppState& state)
+{
+    state.StartupDone = false;
+    state.CardListOrderChanged = false;
+    state.DeckOrderChanged = false;
+    state.DeckGroupEnds.fill(0);
+    state.DeckModified = false;
+    state.CollectionClickEnabled = true;
+
+    loadPreferences(state);
+    state.DeckHasFileName = false;
+    state.DeckFileName.clear();
+
+    listSetFiles(state);
+    listInstalledSets(state);
+    listUsers(state);
+    checkIndex(state);
+    fillCardList(state, preferredCardListOrder(state.settings));
+    for (const std::string& name : state.cardList.names())
+        state.bannedChoose.add(name, state.collation);
+
+    state.StartupDone = true;
+    if (!state.users.empty())
+        state.users.selected = 0;
+    if (!state.setBox.empty())
+        state.setBox.selected = 0;
+    state.setPrintList.add("All Sets", state.collation);
+    state.setPrintList.selected = 0;
+
+    for (const std::string& name : readBannedFile(state.folders))
+        state.bannedCards.add(name, state.collation);
+
+    if (auto style = readHtmlStyleFile(state.folders)) {
+        state.htmlStyle = *style;
+    } else {
+        state.htmlStyle = HtmlStyleRecord::defaults(state.folders.program);
+        writeHtmlStyleFile(state.folders, state.htmlStyle);
+    }
+}
+
+} // namespace strakon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/app/app_state.h"
+
+namespace strakon {
+
+// Reads the preferences into the state; on the first run writes the defaults, drops any old index
+// and installs "Limited.set" alone.
+void loadPreferences(AppState& state);
+
+// The start-up sequence over state.folders: preferences, the set lists, the users, the index check
+// (and rebuild), the card list, the banned list and the HTML style. A FileError ends it at the
+// step that failed, leaving what was filled so far.
+void runStartup(AppState& state);
+
+} // namespace strakon

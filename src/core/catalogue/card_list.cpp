@@ -1,0 +1,86 @@
+#include "core/catalogue/card_list.h"
+
+#include "core/catalogue/card_index.h"
+
+#include <algorithm>
+
+namespace strakon {
+namespace {
+
+constexpr const char* kTypeGroups[] = {"Command", "ISMech", "ClanMech", "Vehicle", "Battle Armor", "Mission"};
+constexpr int kGroupCount = 6;
+
+int typeGroup(const std::string& cardType)
+{
+    for (int i = 0; i < kGroupCount; ++i)
+        if (cardType == kTypeGroups[i])
+            return i;
+    return -1;
+}
+
+// Fills `groups` (one per type group, or one for the alphabetical list) and hands the lines over
+// in display order at the end, also when a file error cuts the fill short.
+class ListBuilder {
+public:
+    ListBuilder(AppState& state, CardListOrder order)
+        : state_(state), order_(order), groups_(order == CardListOrder::ByType ? kGroupCount : 1)
+    {
+    }
+
+    ~ListBuilder()
+    {
+        if (order_ == CardListOrder::Alphabetical) {
+            auto& names = groups_[0];
+            std::stable_sort(names.begin(), names.end(), [this](const std::string& a, const std::string& b) {
+                return state_.collation(a, b) < 0;
+            });
+        }
+        for (const auto& group : groups_)
+            for (const auto& name : group)
+                state_.cardList.add(name);
+        if (!state_.cardList.empty())
+            state_.cardList.selected = 0;
+        state_.progress->end();
+    }
+
+    void add(const CardIndexEntry& entry, const CardRecord& card)
+    {
+        if (order_ == CardListOrder::Alphabetical) {
+            groups_[0].push_back(entry.Name);
+        } else if (const int group = typeGroup(card.CardType); group >= 0) {
+            groups_[std::size_t(group)].push_back(entry.Name);
+        }
+    }
+
+private:
+    AppState& state_;
+    CardListOrder order_;
+    std::vector<std::vector<std::string>> groups_;
+};
+
+} // namespace
+
+CardListOrder preferredCardListOrder(const SettingsRecord& settings)
+{
+    return settings.AlphOrder ? CardListOrder::Alphabetical : CardListOrder::ByType;
+}
+
+void fillCardList(AppState& state, CardListOrder order)
+{
+    state.cardList.clear();
+    IndexScan scan(state.folders);
+    state.progress->begin(scan.recordCount());
+    ListBuilder list(state, order);
+    CardReader cards(state.folders);
+    CardIndexEntry entry;
+    while (scan.next(entry)) {
+        if (state.filter.passesEntry(entry)) {
+            const CardRecord card = cards.read(entry);
+            if (state.filter.passesCard(entry, card))
+                list.add(entry, card);
+        }
+        state.progress->step();
+    }
+}
+
+} // namespace strakon

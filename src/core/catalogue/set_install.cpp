@@ -1,0 +1,222 @@
+#include "core/catalogue/set_install.h"
+
+#include "core/app/preferences.h"
+#include "core/catalogue/card_index.h"
+#include "core/catalogue/card_list.h"
+#include "core/catalogue/name_fixups.h"
+#include "core/io/file_error.h"
+#include "core/io/file_system.h"
+#include "core/io/text.h"
+
+#include <algorithm>
+
+namespace strakon {
+namespace {
+
+constexpr const char* kLimitedFile = "Limited.set";
+
+// Reads a set file's cards in order, past its version header.
+class SetCards {
+public:
+    SetCards(const Folders& folders, const std::string& setFile)
+        : file_(joinPath(folders.art, setFile), CardRecord::kSize, RecordFile::Mode::Read), scan_(file_, 0)
+    {
+        // A set without a single card is a damaged file.
+        if (!next() || (isSetVersionHeader(current_) && !next()))
+            throw FileError(FileError::Kind::ReadBeyondEnd);
+    }
+
+    const CardRecord& current() const { return current_; }
+    std::int32_t recordNo() const { return recordNo_; }
+    bool done() const { return done_; }
+    void advance() { next(); }
+
+private:
+    bool next()
+    {
+        CardRecord::Bytes bytes;
+        recordNo_ = std::int32_t(scan_.position());
+        if (!scan_.next(bytes)) {
+            done_ = true;
+            return false;
+        }
+        current_ = CardRecord::decode(bytes);
+        return true;
+    }
+
+    RecordFile file_;
+    RecordScanner scan_;
+    CardRecord current_;
+    std::int32_t recordNo_ = 0;
+    bool done_ = false;
+};
+
+CardIndexEntry newEntry(const SetCards& set, bool limited)
+{
+    CardIndexEntry n;
+    n.Name = set.current().Name;
+    n.insertSlot(0, set.current().SetName, set.recordNo());
+    if (limited)
+        n.insertSlot(1, "Unlimited", set.recordNo());
+    return n;
+}
+
+// The card is in the index already: the new printing goes first, but behind a
+// "Commander's Edition" reference printing.
+void addPrinting(CardIndexEntry& e, const SetCards& set, bool limited)
+{
+    const int at = e.Sets[0] == "Commander's Edition" ? 1 : 0;
+    if (at == 0)
+        e.Name = set.current().Name;
+    e.insertSlot(at, set.current().SetName, set.recordNo());
+    if (limited)
+        e.insertSlot(at + 1, "Unlimited", set.recordNo());
+}
+
+FixupContext fixupContext(const AppState& state, const std::string& setFile)
+{
+    return FixupContext{state.folders, state.users.names(), setFile, state.PreviousDbVersion};
+}
+
+void mergeIntoIndex(AppState& state, const std::string& setFile)
+{
+    const bool limited = setFile == kLimitedFile;
+    const FixupContext fixups = fixupContext(state, setFile);
+    RecordFile index(indexPath(state.folders), CardIndexEntry::kSize, RecordFile::Mode::Read);
+    RecordScanner entries(index, 0);
+    SetCards set(state.folders, setFile);
+    FileReplacement replacement(indexPath(state.folders), "temp.mbd", CardIndexEntry::kSize);
+    RecordAppender out(replacement.file());
+
+    // The header stays record 0 whatever the card names: a name like "'Lucky' ..." sorts before
+    // the version text.
+    CardIndexEntry::Bytes bytes;
+    if (!entries.next(bytes))
+        throw FileError(FileError::Kind::ReadBeyondEnd);
+    out.add(bytes);
+
+    bool haveEntry = entries.next(bytes);
+    CardIndexEntry e = haveEntry ? CardIndexEntry::decode(bytes) : CardIndexEntry{};
+    auto advanceEntry = [&] {
+        haveEntry = entries.next(bytes);
+        if (haveEntry)
+            e = CardIndexEntry::decode(bytes);
+    };
+    while (haveEntry || !set.done()) {
+        const int order = !haveEntry ? -1 : set.done() ? 1 : compareIndexOrder(set.current().Name, e.Name);
+        if (order < 0) {
+            const CardIndexEntry n = newEntry(set, limited);
+            fixCardNames(fixups, n);
+            out.add(n.encode());
+            set.advance();
+        } else if (order > 0) {
+            fixCardNames(fixups, e);
+            out.add(e.encode());
+            advanceEntry();
+        } else {
+            addPrinting(e, set, limited);
+            fixCardNames(fixups, e);
+            out.add(e.encode());
+            advanceEntry();
+            set.advance();
+        }
+    }
+    out.flush();
+    replacement.commit();
+}
+
+void createIndex(AppState& state, const std::string& setFile)
+{
+    const bool limited = setFile == kLimitedFile;
+    const FixupContext fixups = fixupContext(state, setFile);
+    SetCards set(state.folders, setFile);
+    // Written complete under a temporary name too, so that a failure never leaves a short index
+    // that the next start would take for a whole one.
+    FileReplacement replacement(indexPath(state.folders), "temp.mbd", CardIndexEntry::kSize);
+    RecordAppender out(replacement.file());
+    CardIndexEntry header;
+    header.Name = kIndexVersion;
+    header.SetRecord.fill(0);
+    out.add(header.encode());
+    for (; !set.done(); set.advance()) {
+        const CardIndexEntry n = newEntry(set, limited);
+        fixCardNames(fixups, n);
+        out.add(n.encode());
+    }
+    out.flush();
+    replacement.commit();
+    state.settings.InstalledSets.fill("");
+}
+
+void recordInstalledSet(AppState& state, const std::string& setFile)
+{
+    auto& slots = state.settings.InstalledSets;
+    auto free = std::find(slots.begin(), slots.end(), std::string());
+    if (free == slots.end())
+        free = slots.end() - 1;
+    *free = setFile.substr(0, 70);
+    writeSettingsFile(state.folders, state.settings);
+}
+
+std::string setNameOf(const std::string& setFile) { return setFile.size() >= 4 ? setFile.substr(0, setFile.size() - 4) : ""; }
+
+} // namespace
+
+std::string installSetCaption(const std::string& setName, const CardRecord& firstRecord)
+{
+    return setName + (isSetVersionHeader(firstRecord) ? " (" + firstRecord.Name + ")" : " (0.0)");
+}
+
+std::vector<InstallSetItem> readInstallSetMenu(const Folders& folders)
+{
+    std::vector<InstallSetItem> items;
+    for (const std::string& file : listFiles(folders.art, ".set")) {
+        RecordFile set(joinPath(folders.art, file), CardRecord::kSize, RecordFile::Mode::Read);
+        const std::string name = setNameOf(file);
+        items.push_back({name, installSetCaption(name, CardRecord::decode(set.read(0)))});
+    }
+    return items;
+}
+
+void installSet(AppState& state, const std::string& setFile)
+{
+    state.SetFileToInstall = setFile;
+    if (fileExists(indexPath(state.folders)))
+        mergeIntoIndex(state, setFile);
+    else
+        createIndex(state, setFile);
+    recordInstalledSet(state, setFile);
+
+    const std::string setName = setNameOf(setFile);
+    if (!state.setFilter.items().contains(setName))
+        state.setFilter.add(setName, true, state.collation);
+    if (!state.setBox.contains(setName))
+        state.setBox.add(setName, state.collation);
+    if (setName == "Limited" && !state.setBox.contains("Unlimited"))
+        state.setBox.add("Unlimited", state.collation);
+    if (!state.setFilter.empty() && state.StartupDone)
+        refreshCardList(state);
+}
+
+void rebuildIndex(AppState& state)
+{
+    state.setBox.clear();
+    state.setFilter.clear();
+    for (const std::string& file : listFiles(state.folders.art, ".set"))
+        installSet(state, file);
+    state.StartupDone = true;
+}
+
+void reinstallSet(AppState& state, const std::string& setName)
+{
+    const std::string setFile = setName + ".set";
+    const auto& slots = state.settings.InstalledSets;
+    if (std::find(slots.begin(), slots.end(), setFile) != slots.end())
+        refreshCardList(state);
+    else
+        installSet(state, setFile);
+}
+
+void refreshCardList(AppState& state) { fillCardList(state, preferredCardListOrder(state.settings)); }
+
+} // namespace strakon

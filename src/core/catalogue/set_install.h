@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/app/app_state.h"
+#include "core/catalogue/card_record.h"
+
+#include <string>
+#include <vector>
+
+namespace strakon {
+
+// The caption of a set's "Install Set" item: "Limited (1.0)", or "Arsenal (0.0)" for a set file
+// without a version header.
+std::string installSetCaption(const std::string& setName, const CardRecord& firstRecord);
+// One item per set file of the Art folder, in name order.
+std::vector<InstallSetItem> readInstallSetMenu(const Folders& folders);
+
+// Installs the set file `setFile` ("Limited.set"): merges its cards into the index (or creates the
+// index from it), records it among the installed sets, saves the preferences, adds it to the set
+// lists and, once start-up is done, refills the card list.
+void installSet(AppState& state, const std::string& setFile);
+
+// Builds a new index from every set file of the Art folder.
+void rebuildIndex(AppState& state);
+
+// An "Install Set" item: installs the set, or only refreshes the card list when it is installed.
+void reinstallSet(AppState& state, const std::string& setName);
+
+// Refills the card list in the order of the preferences.
+void refreshCardList(AppState& state);
+
+} // namespace strakon

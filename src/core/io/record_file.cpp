@@ -1,0 +1,174 @@
+#include "core/io/record_file.h"
+
+#include "core/io/file_error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace strakon {
+namespace {
+
+constexpr std::int64_t kChunkRecords = 256;
+
+int openFlags(RecordFile::Mode mode)
+{
+    switch (mode) {
+    case RecordFile::Mode::Read: return O_RDONLY;
+    case RecordFile::Mode::ReadWrite: return O_RDWR;
+    case RecordFile::Mode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+    }
+    return O_RDONLY;
+}
+
+} // namespace
+
+RecordFile::RecordFile(const std::string& path, std::size_t recordSize, Mode mode)
+    : recordSize_(recordSize), path_(path)
+{
+    fd_ = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        throw FileError::fromErrno(errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw FileError(FileError::Kind::AccessDenied, EISDIR);
+    }
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), recordSize_(other.recordSize_), path_(std::move(other.path_))
+{
+}
+
+RecordFile::~RecordFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::int64_t RecordFile::sizeInBytes() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throw FileError::fromErrno(errno);
+    return std::int64_t(st.st_size);
+}
+
+std::int64_t RecordFile::count() const { return sizeInBytes() / std::int64_t(recordSize_); }
+
+std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords, ByteSpan out) const
+{
+    if (recordNo < 0)
+        throw FileError(FileError::Kind::ReadBeyondEnd);
+    const std::size_t wanted = std::size_t(maxRecords) * recordSize_;
+    std::size_t got = 0;
+    const off_t start = off_t(recordNo) * off_t(recordSize_);
+    while (got < wanted) {
+        const ssize_t n = ::pread(fd_, out.data() + got, wanted - got, start + off_t(got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    return std::int64_t(got / recordSize_);
+}
+
+void RecordFile::read(std::int64_t recordNo, ByteSpan out) const
+{
+    if (readMany(recordNo, 1, out) != 1)
+        throw FileError(FileError::Kind::ReadBeyondEnd);
+}
+
+std::vector<std::uint8_t> RecordFile::read(std::int64_t recordNo) const
+{
+    std::vector<std::uint8_t> record(recordSize_);
+    read(recordNo, record);
+    return record;
+}
+
+void RecordFile::writeMany(std::int64_t recordNo, ConstByteSpan records)
+{
+    std::size_t done = 0;
+    const off_t start = off_t(recordNo) * off_t(recordSize_);
+    while (done < records.size()) {
+        const ssize_t n = ::pwrite(fd_, records.data() + done, records.size() - done, start + off_t(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno);
+        }
+        done += std::size_t(n);
+    }
+}
+
+void RecordFile::write(std::int64_t recordNo, ConstByteSpan record) { writeMany(recordNo, record); }
+
+void RecordFile::sync()
+{
+    if (::fsync(fd_) != 0)
+        throw FileError::fromErrno(errno);
+}
+
+void RecordFile::close()
+{
+    const int fd = std::exchange(fd_, -1);
+    if (fd >= 0 && ::close(fd) != 0)
+        throw FileError::fromErrno(errno);
+}
+
+RecordScanner::RecordScanner(const RecordFile& file, std::int64_t firstRecord)
+    : file_(file), next_(firstRecord), total_(file.count())
+{
+}
+
+bool RecordScanner::next(ByteSpan out)
+{
+    const std::size_t size = file_.recordSize();
+    if (next_ >= chunkFirst_ + chunkCount_ || next_ < chunkFirst_) {
+        if (next_ >= total_) {
+            // A piece of a record after the last whole one is a damaged file, not its end.
+            if (next_ == total_ && file_.sizeInBytes() > total_ * std::int64_t(size))
+                throw FileError(FileError::Kind::ReadBeyondEnd);
+            return false;
+        }
+        const std::int64_t want = std::min(kChunkRecords, total_ - next_);
+        chunk_.resize(std::size_t(want) * size);
+        chunkFirst_ = next_;
+        chunkCount_ = file_.readMany(next_, want, chunk_);
+        if (chunkCount_ == 0)
+            throw FileError(FileError::Kind::ReadBeyondEnd);
+    }
+    const std::size_t at = std::size_t(next_ - chunkFirst_) * size;
+    std::copy(chunk_.begin() + at, chunk_.begin() + at + size, out.begin());
+    ++next_;
+    return true;
+}
+
+RecordAppender::RecordAppender(RecordFile& file) : file_(file), written_(file.count()) {}
+
+void RecordAppender::add(ConstByteSpan record)
+{
+    pending_.insert(pending_.end(), record.begin(), record.end());
+    if (pending_.size() >= std::size_t(kChunkRecords) * file_.recordSize())
+        flush();
+}
+
+void RecordAppender::flush()
+{
+    if (pending_.empty())
+        return;
+    file_.writeMany(written_, pending_);
+    written_ += std::int64_t(pending_.size() / file_.recordSize());
+    pending_.clear();
+}
+
+} // namespace strakon

@@ -1,0 +1,38 @@
+#include "core/io/text.h"
+
+namespace strakon {
+namespace {
+
+unsigned char lowerByte(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+} // namespace
+
+std::string lowerAscii(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = char(lowerByte(static_cast<unsigned char>(c)));
+    return out;
+}
+
+int compareIndexOrder(std::string_view a, std::string_view b)
+{
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = lowerByte(static_cast<unsigned char>(a[i]));
+        const unsigned char y = lowerByte(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int caselessCompare(const std::string& a, const std::string& b)
+{
+    const int folded = compareIndexOrder(a, b);
+    return folded != 0 ? folded : a.compare(b);
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) { return compareIndexOrder(a, b) == 0; }
+
+} // namespace strakon
