@@ -35,7 +35,7 @@ public:
         }
         if (set_.setName.empty())
             fail("no 'Set:' line");
-        std::sort(set_.cards.begin(), set_.cards.end(),
+        std::stable_sort(set_.cards.begin(), set_.cards.end(),
                   [](const CardRecord& a, const CardRecord& b) { return compareIndexOrder(a.Name, b.Name) < 0; });
         for (std::size_t i = 1; i < set_.cards.size(); ++i)
             if (compareIndexOrder(set_.cards[i - 1].Name, set_.cards[i].Name) == 0)
@@ -107,6 +107,8 @@ private:
             checkLength(value, 100);
             if (value.empty())
                 fail("a card needs a name");
+            if (set_.setName.empty())
+                fail("a card before the 'Set:' line");
             CardRecord r;
             r.Name = value;
             r.SetName = set_.setName;
