@@ -28,6 +28,14 @@ std::string executablePath()
     return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
 }
 
+constexpr const char* kCommandList =
+    "commands:\n"
+    "  startup                      the start-up sequence only\n"
+    "  sets                         the captions of the Install Set menu\n"
+    "  install SET                  install a set of the Art folder (an installed one only refreshes)\n"
+    "  rebuild                      build the card index anew from every set file\n"
+    "  cards [--alpha|--by-type]    the card list\n";
+
 int usage(const std::string& why)
 {
     std::cerr << why << '\n' << kUsageLine << '\n';
@@ -45,7 +53,7 @@ int main(int argc, char** argv)
     Folders folders = Folders::forExecutable(executablePath());
     std::string artFolder;
     std::size_t i = 0;
-    for (; i < args.size() && !args[i].empty() && args[i][0] == '-'; i += 2) {
+    for (; i < args.size() && args[i] != "--help" && args[i] != "-h" && !args[i].empty() && args[i][0] == '-'; i += 2) {
         if (i + 1 >= args.size())
             return usage("missing folder after " + args[i]);
         if (args[i] == "-p" || args[i] == "--program-folder")
@@ -57,6 +65,10 @@ int main(int argc, char** argv)
     }
     if (!artFolder.empty())
         folders.art = artFolder;
+    if (i < args.size() && (args[i] == "--help" || args[i] == "-h")) {
+        std::cout << kUsageLine << '\n' << kCommandList;
+        return kDone;
+    }
     if (i >= args.size())
         return usage("missing COMMAND");
     const std::string command = args[i];

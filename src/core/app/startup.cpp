@@ -23,17 +23,9 @@ void listSetFiles(AppState& state)
 
 void listInstalledSets(AppState& state)
 {
-    for (const std::string& file : state.settings.InstalledSets) {
-        if (file.size() < 4)
-            continue;
-        const std::string set = file.substr(0, file.size() - 4);
-        if (!state.setFilter.items().contains(set))
-            state.setFilter.add(set, true, state.collation);
-        if (!state.setBox.contains(set))
-            state.setBox.add(set, state.collation);
-        if (set == "Limited" && !state.setBox.contains("Unlimited"))
-            state.setBox.add("Unlimited", state.collation);
-    }
+    for (const std::string& file : state.settings.InstalledSets)
+        if (file.size() > 4)
+            listInstalledSet(state, file);
     state.setFilter.checkAll(true);
 }
 

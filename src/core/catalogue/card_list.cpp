@@ -27,6 +27,9 @@ public:
     {
     }
 
+    // A whole fill selects its first line; one cut short by an error selects nothing.
+    void finish() { selectFirst_ = true; }
+
     ~ListBuilder()
     {
         if (order_ == CardListOrder::Alphabetical) {
@@ -38,7 +41,7 @@ public:
         for (const auto& group : groups_)
             for (const auto& name : group)
                 state_.cardList.add(name);
-        if (!state_.cardList.empty())
+        if (selectFirst_ && !state_.cardList.empty())
             state_.cardList.selected = 0;
         state_.progress->end();
     }
@@ -56,6 +59,7 @@ private:
     AppState& state_;
     CardListOrder order_;
     std::vector<std::vector<std::string>> groups_;
+    bool selectFirst_ = false;
 };
 
 } // namespace
@@ -81,6 +85,7 @@ void fillCardList(AppState& state, CardListOrder order)
         }
         state.progress->step();
     }
+    list.finish();
 }
 
 } // namespace strakon

@@ -158,9 +158,20 @@ void recordInstalledSet(AppState& state, const std::string& setFile)
     writeSettingsFile(state.folders, state.settings);
 }
 
+} // namespace
+
 std::string setNameOf(const std::string& setFile) { return setFile.size() >= 4 ? setFile.substr(0, setFile.size() - 4) : ""; }
 
-} // namespace
+void listInstalledSet(AppState& state, const std::string& setFile)
+{
+    const std::string setName = setNameOf(setFile);
+    if (!state.setFilter.items().contains(setName))
+        state.setFilter.add(setName, true, state.collation);
+    if (!state.setBox.contains(setName))
+        state.setBox.add(setName, state.collation);
+    if (setName == "Limited" && !state.setBox.contains("Unlimited"))
+        state.setBox.add("Unlimited", state.collation);
+}
 
 std::string installSetCaption(const std::string& setName, const CardRecord& firstRecord)
 {
@@ -187,13 +198,7 @@ void installSet(AppState& state, const std::string& setFile)
         createIndex(state, setFile);
     recordInstalledSet(state, setFile);
 
-    const std::string setName = setNameOf(setFile);
-    if (!state.setFilter.items().contains(setName))
-        state.setFilter.add(setName, true, state.collation);
-    if (!state.setBox.contains(setName))
-        state.setBox.add(setName, state.collation);
-    if (setName == "Limited" && !state.setBox.contains("Unlimited"))
-        state.setBox.add("Unlimited", state.collation);
+    listInstalledSet(state, setFile);
     if (!state.setFilter.empty() && state.StartupDone)
         refreshCardList(state);
 }

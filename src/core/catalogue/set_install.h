@@ -19,6 +19,11 @@ std::vector<InstallSetItem> readInstallSetMenu(const Folders& folders);
 // lists and, once start-up is done, refills the card list.
 void installSet(AppState& state, const std::string& setFile);
 
+// The set name of a set file name: "Limited" for "Limited.set".
+std::string setNameOf(const std::string& setFile);
+// Adds an installed set to the set lists (with "Unlimited" beside "Limited"), once.
+void listInstalledSet(AppState& state, const std::string& setFile);
+
 // Builds a new index from every set file of the Art folder.
 void rebuildIndex(AppState& state);
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The command line on a fresh program folder: start-up, sets, installation, rebuild, the card list,
+# and the file errors that end a run with status 3.
+#   end_to_end.sh DECKBUILDER_CLI SAMPLE_ART_FOLDER MKSET
+set -u
+cli=$1 sample_art=$2 mkset=$3
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+program=$root/DeckBuilder
+mkdir -p "$program" "$root/Art"
+cp "$sample_art"/*.set "$root/Art/"
+
+passed=0 failed=0
+check() { # description, then a command that must succeed
+    local what=$1; shift
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+run() { # runs the program; sets $out, $err, $rc
+    "$cli" -p "$program" "$@" > "$root/out" 2> "$root/err"
+    rc=$?
+    out=$(cat "$root/out") err=$(cat "$root/err")
+}
+size() { stat -c %s "$1"; }
+# The short string at an offset of a file.
+text_at() { local len; len=$(od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '); dd if="$1" bs=1 skip=$(($2 + 1)) count="$len" status=none; }
+limited_cards=$(dd if="$root/Art/Limited.set" bs=1961 status=none | wc -c)
+limited_cards=$((limited_cards / 1961 - 1)) # less the version header
+
+run startup
+check "startup succeeds" [ "$rc" = 0 ] && [ -z "$err" ] && [ -z "$out" ]
+check "settings.mbs is one record" [ "$(size "$program/settings.mbs")" = 2004 ]
+check "html.mbs is one record" [ "$(size "$program/html.mbs")" = 1044 ]
+check "Limited.set is the only installed set" [ "$(text_at "$program/settings.mbs" 576)" = "Limited.set" ] && [ -z "$(text_at "$program/settings.mbs" 647)" ]
+check "settings version" [ "$(text_at "$program/settings.mbs" 1925)" = "v2.00e" ]
+check "the index holds Limited alone" [ "$(size "$program/cards.mbd")" = $(((limited_cards + 1) * 376)) ]
+check "the index version" [ "$(text_at "$program/cards.mbd" 0)" = "2.00e" ]
+check "the default bar picture" [ "$(text_at "$program/html.mbs" 528)" = "$program/3dbar.gif" ]
+
+run sets
+check "Install Set captions" [ "$out" = "Arsenal (0.0)
+Commander's Edition (1.0)
+Counterstrike (1.1)
+Limited (1.0)" ]
+
+run cards
+check "the card list holds every Limited card" [ "$(echo "$out" | wc -l)" = "$limited_cards" ]
+check "Support cards are listed" grep -qx "Support: Munitions" "$root/out"
+run cards --by-type
+check "by type: Command first" [ "$(echo "$out" | head -1)" = "'Lucky' Sven Harkin" ]
+check "by type lists the same cards" [ "$(sort "$root/out" | md5sum)" = "$(run cards; sort "$root/out" | md5sum)" ]
+
+cp "$program/cards.mbd" "$root/index.before"
+run install Limited
+check "installing an installed set changes nothing" [ "$rc" = 0 ] && cmp -s "$program/cards.mbd" "$root/index.before"
+run install Arsenal
+check "install Arsenal" [ "$rc" = 0 ] && [ "$(text_at "$program/settings.mbs" 647)" = "Arsenal.set" ]
+check "Arsenal cards join the index" [ "$(size "$program/cards.mbd")" -gt "$(size "$root/index.before")" ]
+run install Nowhere
+check "an unknown set is a usage error" [ "$rc" = 2 ] && [[ "$err" == *"usage: deckbuilder-cli"* ]]
+
+run rebuild
+check "rebuild" [ "$rc" = 0 ] && [ "$(text_at "$program/settings.mbs" 576)" = "Arsenal.set" ] && [ "$(text_at "$program/settings.mbs" 860)" = "Limited.set" ]
+run cards
+all_cards=$(echo "$out" | wc -l)
+check "every set's cards after the rebuild" [ "$all_cards" -gt "$limited_cards" ] && [ "$(echo "$out" | sort -u | wc -l)" = "$all_cards" ]
+
+# A set file with only its header cannot be installed, and the index stays as it was.
+printf 'Set: Hollow\nVersion: 1.0\n' > "$root/hollow.txt"
+"$mkset" "$root/hollow.txt" "$root/Art/Hollow.set"
+cp "$program/cards.mbd" "$root/index.before"
+run install Hollow
+check "header-only set: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+check "header-only set: index unchanged" cmp -s "$program/cards.mbd" "$root/index.before"
+check "header-only set: no temporary file left" [ ! -e "$program/temp.mbd" ]
+rm "$root/Art/Hollow.set"
+
+# An empty set file ends start-up while the menu is read.
+: > "$root/Art/Empty.set"
+run startup
+check "empty set file: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+rm "$root/Art/Empty.set"
+
+run -a "$root/NoArt" startup
+check "missing Art folder: file error" [ "$rc" = 3 ] && [ "$err" = "File not found" ]
+
+cp "$program/settings.mbs" "$root/settings.before"
+head -c 100 "$root/settings.before" > "$program/settings.mbs"
+run startup
+check "short preferences file: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+check "short preferences file: left as it was" [ "$(size "$program/settings.mbs")" = 100 ]
+cp "$root/settings.before" "$program/settings.mbs"
+
+head -c 100 "$root/index.before" > "$program/cards.mbd"
+run startup
+check "index shorter than a record: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+
+run frobnicate
+check "unknown command: usage" [ "$rc" = 2 ]
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

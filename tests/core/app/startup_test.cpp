@@ -1,0 +1,195 @@
+#include "core/app/preferences.h"
+#include "core/app/startup.h"
+#include "core/catalogue/card_index.h"
+#include "core/io/file_error.h"
+#include "core/io/file_system.h"
+
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace strakon {
+namespace {
+
+using test::card;
+using test::ProgramFolder;
+
+std::string startupError(AppState& state)
+{
+    try {
+        runStartup(state);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Support: Assembly", "Command", "Command-Resource"),
+                                 card("Zeus", "ISMech")});
+        dir.writeSet("Arsenal", {card("Atlas", "ISMech"), card("Bushwacker", "Mission")}, std::nullopt);
+    }
+
+    std::vector<std::string> indexNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : dir.readIndexEntries())
+            names.push_back(e.Name);
+        return names;
+    }
+
+    ProgramFolder dir;
+};
+
+TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
+{
+    dir.writeIndex("2.00e", {}); // a stale index goes
+    AppState state = dir.state();
+    runStartup(state);
+
+    SettingsRecord expected = SettingsRecord::defaults();
+    expected.InstalledSets[0] = "Limited.set";
+    const auto expectedBytes = expected.encode();
+    EXPECT_EQ(std::vector<std::uint8_t>(expectedBytes.begin(), expectedBytes.end()), dir.readBytes(dir.programFile("settings.mbs")));
+    const auto styleBytes = HtmlStyleRecord::defaults(dir.folders().program).encode();
+    EXPECT_EQ(std::vector<std::uint8_t>(styleBytes.begin(), styleBytes.end()), dir.readBytes(dir.programFile("html.mbs")));
+
+    EXPECT_EQ("2.00e", readIndexVersion(dir.folders()));
+    EXPECT_EQ((std::vector<std::string>{"Atlas", "Support: Assembly", "Zeus"}), indexNames());
+    EXPECT_EQ("2.00e", state.PreviousDbVersion); // read back from the index just made
+    EXPECT_TRUE(state.StartupDone);
+
+    ASSERT_EQ(2u, state.installSetMenu.size());
+    EXPECT_EQ("Arsenal (0.0)", state.installSetMenu[0].caption);
+    EXPECT_EQ("Limited (1.0)", state.installSetMenu[1].caption);
+    // Arsenal is offered but not installed.
+    EXPECT_EQ((std::vector<std::string>{"Limited", "Unlimited"}), state.setBox.names());
+    EXPECT_EQ((std::vector<std::string>{"Limited"}), state.setFilter.items().names());
+    EXPECT_TRUE(state.setFilter.isChecked("Limited"));
+    EXPECT_EQ((std::vector<std::string>{"All Sets", "Arsenal", "Limited", "Unlimited"}), state.setPrintList.names());
+    EXPECT_EQ(0, state.setPrintList.selected);
+    EXPECT_EQ(0, state.setBox.selected);
+
+    EXPECT_EQ((std::vector<std::string>{"Atlas", "Support: Assembly", "Zeus"}), state.cardList.names());
+    EXPECT_EQ(0, state.cardList.selected);
+    EXPECT_EQ(state.cardList.names(), state.bannedChoose.names());
+}
+
+TEST_F(Startup, SecondRunKeepsTheIndexAndTheInstalledSets)
+{
+    AppState first = dir.state();
+    runStartup(first);
+    const auto index = dir.readBytes(indexPath(dir.folders()));
+
+    AppState second = dir.state();
+    runStartup(second);
+    EXPECT_EQ(index, dir.readBytes(indexPath(dir.folders())));
+    EXPECT_EQ("2.00e", second.PreviousDbVersion);
+    EXPECT_EQ((std::vector<std::string>{"Limited", "Unlimited"}), second.setBox.names());
+}
+
+TEST_F(Startup, OutdatedOrDamagedIndexVersionsAreRebuiltFromEverySet)
+{
+    const struct {
+        const char* header;
+        const char* previous;
+    } cases[] = {{"2.00a", "2.00a"}, {"garbage", "1.90a"}, {"", "1.90a"}};
+    for (const auto& c : cases) {
+        writeSettingsFile(dir.folders(), SettingsRecord::defaults());
+        dir.writeIndex(c.header, {});
+        AppState state = dir.state();
+        runStartup(state);
+        EXPECT_EQ(c.previous, state.PreviousDbVersion) << c.header;
+        EXPECT_EQ((std::vector<std::string>{"Atlas", "Bushwacker", "Support: Assembly", "Zeus"}), indexNames());
+        // Arsenal was installed first, Limited after it: Limited is the reference printing.
+        EXPECT_EQ((std::array<std::string, 5>{"Limited", "Unlimited", "Arsenal", "", ""}), dir.readIndexEntries()[0].Sets);
+        EXPECT_EQ("Arsenal.set", state.settings.InstalledSets[0]);
+        EXPECT_EQ("Limited.set", state.settings.InstalledSets[1]);
+        EXPECT_EQ((std::vector<std::string>{"Arsenal", "Limited"}), state.setFilter.items().names());
+        EXPECT_EQ((std::vector<std::string>{"Arsenal", "Limited", "Unlimited"}), state.setBox.names());
+    }
+}
+
+TEST_F(Startup, ListsUsersWhoseFilesEndInUsfExactly)
+{
+    for (const char* file : {"alice.usf", "Bob.usf", "carol.USF", "dave.usfx"})
+        dir.writeBytes(dir.programFile(file), {});
+    AppState state = dir.state();
+    runStartup(state);
+    EXPECT_EQ((std::vector<std::string>{"alice", "Bob"}), state.users.names());
+    EXPECT_EQ(0, state.users.selected);
+    EXPECT_EQ(state.users.names(), state.tradeUsers.names());
+    EXPECT_EQ(state.users.names(), state.tradeUsersList.names());
+}
+
+TEST_F(Startup, PreferencesChooseTheCardListOrder)
+{
+    SettingsRecord settings = SettingsRecord::defaults();
+    settings.AlphOrder = false;
+    writeSettingsFile(dir.folders(), settings);
+    AppState state = dir.state();
+    runStartup(state);
+    // Arsenal and Limited are both rebuilt in: the Mission comes after the BattleMechs.
+    EXPECT_EQ((std::vector<std::string>{"Support: Assembly", "Atlas", "Zeus", "Bushwacker"}), state.cardList.names());
+}
+
+TEST_F(Startup, LoadsTheBannedList)
+{
+    {
+        RecordFile banned(dir.programFile("banned.crd"), 71, RecordFile::Mode::Create);
+        std::array<std::uint8_t, 71> record{};
+        for (const char* name : {"Zeus", "Atlas"}) {
+            putShortString(record, 0, 70, name);
+            banned.append(record);
+        }
+    }
+    AppState state = dir.state();
+    runStartup(state);
+    EXPECT_EQ((std::vector<std::string>{"Atlas", "Zeus"}), state.bannedCards.names());
+}
+
+TEST_F(Startup, FileErrorsEndStartupKeepingWhatWasFilled)
+{
+    // No Art folder at all, with preferences already there.
+    {
+        writeSettingsFile(dir.folders(), SettingsRecord::defaults());
+        std::filesystem::rename(dir.folders().art, dir.folders().art + ".away");
+        AppState state = dir.state();
+        EXPECT_EQ("File not found", startupError(state));
+        EXPECT_EQ(SettingsRecord::defaults(), state.settings);
+        EXPECT_FALSE(state.StartupDone);
+        std::filesystem::rename(dir.folders().art + ".away", dir.folders().art);
+    }
+    // An index shorter than one record.
+    {
+        dir.writeBytes(indexPath(dir.folders()), std::vector<std::uint8_t>(100, 0));
+        AppState state = dir.state();
+        EXPECT_EQ("Read beyond end of file", startupError(state));
+        EXPECT_EQ(2u, state.installSetMenu.size());
+        EXPECT_TRUE(state.cardList.empty());
+        EXPECT_EQ(100u, dir.readBytes(indexPath(dir.folders())).size());
+    }
+    // An empty set file in the Art folder.
+    {
+        dir.writeBytes(dir.artFile("Broken.set"), {});
+        AppState state = dir.state();
+        EXPECT_EQ("Read beyond end of file", startupError(state));
+    }
+}
+
+TEST_F(Startup, FirstRunWithoutLimitedEndsWithFileNotFoundAndNoIndex)
+{
+    std::filesystem::remove(dir.artFile("Limited.set"));
+    AppState state = dir.state();
+    EXPECT_EQ("File not found", startupError(state));
+    EXPECT_TRUE(fileExists(dir.programFile("settings.mbs")));
+    EXPECT_FALSE(fileExists(indexPath(dir.folders())));
+}
+
+} // namespace
+} // namespace strakon
