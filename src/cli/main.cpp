@@ -42,6 +42,28 @@ int usage(const std::string& why)
     return kUsage;
 }
 
+// The common options before the command; `next` is left on the command.
+Folders parseFolders(const std::vector<std::string>& args, std::size_t& next)
+{
+    Folders folders = Folders::forExecutable(executablePath());
+    std::string artFolder;
+    while (next < args.size() && args[next].starts_with('-') && args[next] != "-h" && args[next] != "--help") {
+        const std::string& option = args[next];
+        if (next + 1 >= args.size())
+            throw UsageError("missing folder after " + option);
+        if (option == "-p" || option == "--program-folder")
+            folders = Folders::forProgramFolder(args[next + 1]);
+        else if (option == "-a" || option == "--art-folder")
+            artFolder = args[next + 1];
+        else
+            throw UsageError("unknown option '" + option + "'");
+        next += 2;
+    }
+    if (!artFolder.empty())
+        folders.art = artFolder;
+    return folders;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,34 +72,24 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.push_back(toCp1252(QString::fromUtf8(argv[i])));
 
-    Folders folders = Folders::forExecutable(executablePath());
-    std::string artFolder;
-    std::size_t i = 0;
-    for (; i < args.size() && args[i] != "--help" && args[i] != "-h" && !args[i].empty() && args[i][0] == '-'; i += 2) {
-        if (i + 1 >= args.size())
-            return usage("missing folder after " + args[i]);
-        if (args[i] == "-p" || args[i] == "--program-folder")
-            folders = Folders::forProgramFolder(args[i + 1]);
-        else if (args[i] == "-a" || args[i] == "--art-folder")
-            artFolder = args[i + 1];
-        else
-            return usage("unknown option '" + args[i] + "'");
+    AppState state;
+    std::size_t next = 0;
+    try {
+        state.folders = parseFolders(args, next);
+    } catch (const UsageError& e) {
+        return usage(e.what());
     }
-    if (!artFolder.empty())
-        folders.art = artFolder;
-    if (i < args.size() && (args[i] == "--help" || args[i] == "-h")) {
+    if (next < args.size() && (args[next] == "--help" || args[next] == "-h")) {
         std::cout << kUsageLine << '\n' << kCommandList;
         return kDone;
     }
-    if (i >= args.size())
+    if (next >= args.size())
         return usage("missing COMMAND");
-    const std::string command = args[i];
+    const std::string command = args[next];
     if (!isCatalogueCommand(command))
         return usage("unknown command '" + command + "'");
-    Arguments commandArgs(std::vector<std::string>(args.begin() + std::ptrdiff_t(i) + 1, args.end()));
+    Arguments commandArgs(std::vector<std::string>(args.begin() + std::ptrdiff_t(next) + 1, args.end()));
 
-    AppState state;
-    state.folders = folders;
     state.collation = systemCollation();
     try {
         runStartup(state);
