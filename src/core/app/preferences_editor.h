@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/app/app_state.h"
+
+#include <functional>
+#include <string>
+
+namespace strakon {
+
+// The five text kinds of the main window, in the order the Preferences dialog lists them.
+enum class TextKind { Standard, Command, BattleMech, Mission, Form };
+
+TextKindFont& fontOf(SettingsRecord& settings, TextKind kind);
+// The background colour of a kind; the form kind has none.
+std::uint32_t* backColorOf(SettingsRecord& settings, TextKind kind);
+
+// "Regular", "Bold", "Italic" or "Bold/Italic" for the styles 0 to 3; empty for any other.
+std::string fontStyleName(std::uint8_t style);
+
+// The ranges of the deck limits, and the fixed limits of the tournament rules.
+struct LimitRange {
+    int low, high;
+};
+inline constexpr LimitRange kMaxDeckRange{60, 120};
+inline constexpr LimitRange kDupMaxRange{3, 15};
+inline constexpr LimitRange kVehicleMaxRange{3, 30};
+
+// Ticking the tournament rules puts back their limits (60, 6, 10, no banned cards, one copy of
+// a unique card); unticking leaves the limits as they are, now editable.
+void setDciRules(SettingsRecord& settings, bool enforced);
+void setCardListOrder(AppState& state, bool alphabetical);
+void setDeckOrder(AppState& state, char order);
+
+// "Save" of the Preferences: writes both files (a file name whose box is unticked is dropped),
+// refills the card list when its order was changed, and re-orders the open deck when the deck
+// order was changed at any time during the run.
+void savePreferences(AppState& state, HtmlStyleRecord style, const std::function<void()>& regroupDeck);
+// "Cancel": nothing is written and no refill is pending; changed options stay in memory.
+void cancelPreferences(AppState& state);
+
+} // namespace strakon

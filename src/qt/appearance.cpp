@@ -1,0 +1,69 @@
+#include "qt/appearance.h"
+
+#include "qt/cp1252.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace strakon {
+
+QColor colorFromStored(std::uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); }
+
+std::uint32_t storedColor(const QColor& c)
+{
+    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
+}
+
+QString colorText(std::uint32_t value) { return colorFromStored(value).name(QColor::HexRgb).toUpper(); }
+
+QFont fontOf(const TextKindFont& kind)
+{
+    QFont font(fromCp1252(kind.name));
+    if (kind.size > 0)
+        font.setPointSize(kind.size);
+    font.setBold(kind.style & 1);
+    font.setItalic(kind.style & 2);
+    font.setUnderline(kind.style & 4);
+    font.setStrikeOut(kind.style & 8);
+    return font;
+}
+
+std::uint8_t styleBitsOf(const QFont& font)
+{
+    return std::uint8_t((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
+                        | (font.strikeOut() ? 8 : 0));
+}
+
+void registerFontSubstitutions()
+{
+    const struct {
+        const char* face;
+        const char* substitute;
+    } faces[] = {
+        {"Univers", "Liberation Sans"},
+        {"Univers Condensed", "Liberation Sans Narrow"},
+        {"MS Serif", "Liberation Serif"},
+        {"Bookman Old Style", "Liberation Serif"},
+        {"Lucida Sans", "Liberation Sans"},
+        {"Lucida Handwriting", "Liberation Serif"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+    };
+    for (const auto& f : faces)
+        QFont::insertSubstitution(f.face, f.substitute);
+}
+
+QImage loadPicture(const std::string& path)
+{
+    const QString file = fromCp1252(path);
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    static const QStringList known = {"bmp", "jpg", "jpeg", "gif", "ico", "png"};
+    if (!known.contains(suffix))
+        throw PictureError("Unknown picture file extension (." + toCp1252(QFileInfo(file).suffix()) + ")");
+    QImageReader reader(file);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError("Cannot open file " + path);
+    return image;
+}
+
+} // namespace strakon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/app/settings_record.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+namespace strakon {
+
+// Colours are stored as 0x00BBGGRR.
+QColor colorFromStored(std::uint32_t value);
+std::uint32_t storedColor(const QColor& color);
+// "#RRGGBB", as the swatches and HTML pages write colours.
+QString colorText(std::uint32_t value);
+
+// The font of a text kind: name, size in points and the style bits.
+QFont fontOf(const TextKindFont& kind);
+// Style bits of a font: 1 bold, 2 italic, 4 underline, 8 strike-out.
+std::uint8_t styleBitsOf(const QFont& font);
+
+// Faces the program names that no free font provides are mapped once, at start, to installed
+// faces of the same width.
+void registerFontSubstitutions();
+
+// A picture that cannot be loaded, with the loader's own message.
+struct PictureError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Loads a .bmp, .jpg, .jpeg, .gif, .ico or .png picture.
+QImage loadPicture(const std::string& path);
+
+} // namespace strakon

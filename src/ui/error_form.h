@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace strakon {
+
+// "Error Notification": shows one message of the program at a time, closed by its "OK" text.
+class ErrorForm : public QDialog {
+public:
+    explicit ErrorForm(QWidget* parent = nullptr);
+
+    void showMessage(const QString& text);
+
+    QLabel* ErrorNote;
+    QLabel* OkButton;
+};
+
+} // namespace strakon

@@ -1,0 +1,359 @@
+#include "ui/main_window.h"
+
+#include "core/app/startup.h"
+#include "core/catalogue/set_install.h"
+#include "core/io/file_error.h"
+#include "qt/appearance.h"
+#include "qt/collation.h"
+#include "qt/cp1252.h"
+#include "ui/about_form.h"
+#include "ui/appearance_form.h"
+#include "ui/error_form.h"
+#include "ui/filter_gauge_form.h"
+#include "ui/no_user_form.h"
+#include "ui/pages.h"
+#include "ui/system_message.h"
+#include "widgets/wallpaper_panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace strakon {
+namespace {
+
+constexpr int kClientWidth = 632;
+constexpr int kClientHeight = 425;
+constexpr const char* kNotAvailable = "     This feature is not available yet.";
+
+void fillCombo(QComboBox* combo, const NameList& list)
+{
+    combo->clear();
+    for (const std::string& name : list.names())
+        combo->addItem(fromCp1252(name));
+    combo->setCurrentIndex(list.selected);
+}
+
+// The font, text colour and background of one text kind.
+void applyKind(QWidget* w, const TextKindFont& kind, std::optional<std::uint32_t> background)
+{
+    w->setFont(fontOf(kind));
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colorFromStored(kind.color));
+    p.setColor(QPalette::WindowText, colorFromStored(kind.color));
+    if (background)
+        p.setColor(QPalette::Base, colorFromStored(*background));
+    w->setPalette(p);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(parent)
+{
+    state_.folders = folders;
+    state_.collation = systemCollation();
+    setWindowTitle("Strakon Deck Builder");
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Every window of the program writes in Arial unless the preferences say otherwise.
+    QFont arial("Arial");
+    arial.setPointSize(8);
+    QApplication::setFont(arial);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildToolBar(client));
+    column->addWidget(buildWorkArea(client), 1);
+    column->addWidget(buildStatusBar(client));
+    setCentralWidget(client);
+    buildMenu();
+    connectCardLists();
+
+    // The dialogs live for the whole run.
+    errorForm_ = new ErrorForm(this);
+    aboutForm_ = new AboutForm(this);
+    appearanceForm_ = new AppearanceForm(state_, this);
+    updateForm_ = new UpdateForm(this);
+    noUserForm_ = new NoUserForm(this);
+    filterGaugeForm_ = new FilterGaugeForm(this);
+    state_.progress = filterGaugeForm_;
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() { state_.progress = &AppState::noProgress; }
+
+QWidget* MainWindow::buildToolBar(QWidget* parent)
+{
+    auto* bar = new WallpaperPanel(parent);
+    wallpapers_.push_back(bar);
+    bar->setFixedHeight(30);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(2);
+    const struct {
+        QToolButton** button;
+        QStyle::StandardPixmap icon;
+        const char* hint;
+    } buttons[] = {
+        {&NewDeck, QStyle::SP_FileIcon, "New Deck"},
+        {&OpenDeck, QStyle::SP_DialogOpenButton, "Open Deck"},
+        {&SaveDeck, QStyle::SP_DialogSaveButton, "Save Deck"},
+        {&PrintDeck, QStyle::SP_FileDialogDetailedView, "Print Deck"},
+        {&FilterButton, QStyle::SP_FileDialogContentsView, "Card Filter"},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(bar);
+        button->setIcon(style()->standardIcon(b.icon));
+        button->setToolTip(b.hint);
+        button->setAutoRaise(true);
+        button->setFixedSize(26, 26);
+        connect(button, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
+        row->addWidget(button);
+        *b.button = button;
+    }
+    SaveDeck->setEnabled(false);
+    auto* notice = formLabels_.add(bar, "Strakon and its card names are used here for play and study only.", 0, 0);
+    notice->setAlignment(Qt::AlignCenter);
+    row->addWidget(notice, 1);
+    return bar;
+}
+
+QWidget* MainWindow::buildWorkArea(QWidget* parent)
+{
+    auto* area = new WallpaperPanel(parent); // Wallpaper4
+    wallpapers_.push_back(area);
+
+    auto* frame = place(new QFrame(area), 14, 42, 210, 301); // Shape2
+    frame->setStyleSheet("QFrame { background: black; border-radius: 10px; }");
+    auto* card = place(new QFrame(area), 20, 48, 198, 289); // PaintBox1
+    card->setStyleSheet("QFrame { background: #404040; border-radius: 4px; }");
+
+    PageControl1 = place(new QTabWidget(area), 228, 4, 400, 372);
+    TabSheet1 = new ConstructionPage(formLabels_, PageControl1);
+    TabSheet2 = new StatisticsPage(formLabels_, PageControl1);
+    TabSheet3 = new InformationPage(formLabels_, PageControl1);
+    TabSheet4 = new SetTrackingPage(formLabels_, PageControl1);
+    TabSheet5 = new TradesPage(formLabels_, PageControl1);
+    PageControl1->addTab(TabSheet1, "Construction");
+    PageControl1->addTab(TabSheet2, "Statistics");
+    PageControl1->addTab(TabSheet3, "Information");
+    PageControl1->addTab(TabSheet4, "Set Tracking");
+    PageControl1->addTab(TabSheet5, "Trades");
+    for (WallpaperPanel* page : {static_cast<WallpaperPanel*>(TabSheet1), static_cast<WallpaperPanel*>(TabSheet2),
+                                 static_cast<WallpaperPanel*>(TabSheet3), static_cast<WallpaperPanel*>(TabSheet4),
+                                 static_cast<WallpaperPanel*>(TabSheet5)})
+        wallpapers_.push_back(page);
+
+    connect(TabSheet3->DeckName, &QLineEdit::textChanged, this,
+            [this](const QString& text) { TabSheet1->DeckNameText->setText(text); });
+    return area;
+}
+
+QWidget* MainWindow::buildStatusBar(QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setFixedHeight(20);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(2);
+    const int widths[] = {110, 70, 150, 50};
+    for (std::size_t i = 0; i < StatusBar1.size(); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(widths[i]);
+        row->addWidget(panel);
+        StatusBar1[i] = panel;
+    }
+    row->addStretch();
+    return bar;
+}
+
+void MainWindow::buildMenu()
+{
+    auto later = [this](QMenu* menu, const char* caption, QKeySequence shortcut = {}) {
+        QAction* action = menu->addAction(caption, this, &MainWindow::notYetAvailable);
+        action->setShortcut(shortcut);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    later(file, "&New");
+    later(file, "&Open...", QKeySequence("Ctrl+O"));
+    later(file, "&Save", QKeySequence("Ctrl+S"));
+    later(file, "Save &As...");
+    file->addSeparator();
+    QMenu* deck = file->addMenu("Deck");
+    deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
+    later(deck, "Send to Printer");
+    later(deck, "Send to ASCII File");
+    later(deck, "Send to HTML File", QKeySequence("Ctrl+H"));
+    later(file, "Prin&t Set", QKeySequence("Ctrl+T"));
+    later(file, "Pr&int Trades", QKeySequence("Ctrl+I"));
+    later(file, "P&rint Setup...");
+    file->addSeparator();
+    file->addAction("E&xit", this, &QWidget::close);
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->addAction("&Preferences", this, &MainWindow::Appearance1Click);
+    later(options, "&Banned Cards");
+    QMenu* custom = options->addMenu("&Custom Cards");
+    later(custom, "&Create/Edit");
+    later(custom, "&Install");
+    later(custom, "&Uninstall");
+    later(custom, "&Merge");
+    later(options, "Fi&lter");
+    ReinstallSet1 = options->addMenu("&Install Set");
+    later(options, "&Sample Draw");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction("&About", this, [this] { aboutForm_->exec(); });
+    help->addAction("&Update Info", this, [this] {
+        if (!state_.settings.Wallpaper.empty())
+            updateForm_->Background->setPicture(wallpapers_.front()->picture());
+        updateForm_->exec();
+    });
+}
+
+// A click in one of the card lists clears the selection of the others.
+void MainWindow::connectCardLists()
+{
+    cardLists_ = {TabSheet1->CardListBox,       TabSheet1->DeckList,          TabSheet2->CommandCardList,
+                  TabSheet2->MechCardList,      TabSheet2->MissionCardList,   TabSheet2->VehicleCardList,
+                  TabSheet2->BattleArmorCardList, TabSheet4->SetList};
+    for (QListWidget* list : cardLists_)
+        connect(list, &QListWidget::itemPressed, this, [this, list] {
+            for (QListWidget* other : cardLists_)
+                if (other != list)
+                    other->setCurrentRow(-1);
+        });
+}
+
+void MainWindow::notYetAvailable() { errorForm_->showMessage(kNotAvailable); }
+
+bool MainWindow::guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const FileError& e) {
+        showSystemMessage(this, e.what());
+        return false;
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // After the window has painted, so that the progress window shows over it.
+    QTimer::singleShot(0, this, &MainWindow::FormShow);
+}
+
+void MainWindow::FormShow()
+{
+    if (startupRan_)
+        return;
+    startupRan_ = true;
+    guarded([this] { runStartup(state_); });
+    // Whatever start-up managed to fill is shown, also after a file error.
+    showLists();
+    applyAppearance();
+}
+
+void MainWindow::showLists()
+{
+    buildInstallSetMenu();
+    fillCombo(TabSheet4->SetBox, state_.setBox);
+    fillCombo(TabSheet4->ComboBox1, state_.users);
+    fillCombo(TabSheet5->TradeUsers, state_.tradeUsers);
+    if (state_.StartupDone)
+        TabSheet3->AffiliationBox->setCurrentIndex(0);
+    showCardList();
+}
+
+void MainWindow::showCardList()
+{
+    QListWidget* list = TabSheet1->CardListBox;
+    list->clear();
+    for (const std::string& name : state_.cardList.names())
+        list->addItem(fromCp1252(name));
+    list->setCurrentRow(state_.cardList.selected);
+}
+
+void MainWindow::buildInstallSetMenu()
+{
+    ReinstallSet1->clear();
+    for (const InstallSetItem& item : state_.installSetMenu) {
+        const std::string setName = item.setName;
+        ReinstallSet1->addAction(fromCp1252(item.caption), this, [this, setName] { ReinstallClick(setName); });
+    }
+}
+
+void MainWindow::ReinstallClick(const std::string& setName)
+{
+    guarded([&] { reinstallSet(state_, setName); });
+    fillCombo(TabSheet4->SetBox, state_.setBox);
+    showCardList();
+}
+
+void MainWindow::ChangeAppearance()
+{
+    if (guarded([this] { loadPreferences(state_); }))
+        applyAppearance();
+}
+
+void MainWindow::applyAppearance()
+{
+    const SettingsRecord& s = state_.settings;
+    appearanceForm_->showOptions();
+    if (!s.Wallpaper.empty()) {
+        try {
+            const QImage picture = loadPicture(state_.folders.program + "/" + s.Wallpaper);
+            for (WallpaperPanel* panel : wallpapers_)
+                panel->setPicture(picture);
+        } catch (const PictureError& e) {
+            showSystemMessage(this, fromCp1252(e.what()));
+            return;
+        }
+    }
+    QWidget* standard[] = {TabSheet1->CardListBox, TabSheet3->Memo1,       TabSheet3->Memo2,     TabSheet1->DeckList,
+                           TabSheet4->SetList,     TabSheet3->AffiliationBox, TabSheet4->SetBox,  TabSheet4->ComboBox1,
+                           TabSheet5->TradeUsers,  TabSheet5->LastName,   TabSheet5->FirstName, TabSheet5->DateBox,
+                           TabSheet5->AddressBox,  TabSheet5->Email,      TabSheet5->CardsRec,  TabSheet5->CardsSent,
+                           TabSheet5->PreviousBox, TabSheet4->QtyTrade,   TabSheet3->DeckName,  TabSheet3->DeckAuthor};
+    for (QWidget* w : standard)
+        applyKind(w, s.Standard, s.StandardBackColor);
+    applyKind(TabSheet2->CommandCardList, s.Command, s.CommandBackColor);
+    for (QWidget* w : {TabSheet2->MechCardList, TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList})
+        applyKind(w, s.Mech, s.MechBackColor);
+    applyKind(TabSheet2->MissionCardList, s.Mission, s.MissionBackColor);
+    for (QLabel* label : formLabels_.all()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colorFromStored(s.Form.color));
+        label->setPalette(p);
+    }
+}
+
+void MainWindow::Appearance1Click()
+{
+    if (appearanceForm_->exec() != QDialog::Accepted)
+        return;
+    ChangeAppearance();
+    showCardList();
+}
+
+} // namespace strakon

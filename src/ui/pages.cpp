@@ -1,0 +1,176 @@
+#include "ui/pages.h"
+
+#include "core/deck/affiliations.h"
+#include "qt/cp1252.h"
+#include "widgets/lamp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace strakon {
+namespace {
+
+QLineEdit* countBox(QWidget* parent, int x, int y)
+{
+    auto* box = place(new QLineEdit("0", parent), x, y, 34, 19);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QToolButton* arrow(QWidget* parent, Qt::ArrowType type, const QString& text, int x, int y)
+{
+    auto* b = place(new QToolButton(parent), x, y, 28, 22);
+    if (text.isEmpty())
+        b->setArrowType(type);
+    else
+        b->setText(text);
+    return b;
+}
+
+} // namespace
+
+ConstructionPage::ConstructionPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+{
+    labels.add(this, "Card List", 8, 4);
+    CardListBox = place(new QListWidget(this), 6, 20, 188, 294);
+    DeckNameText = labels.add(this, "Deck List", 202, 4, 186);
+    DeckList = place(new QListWidget(this), 200, 20, 188, 294);
+    Button2 = place(new QPushButton("Sample Draw", this), 200, 318, 96, 22);
+}
+
+StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+{
+    // Two columns of counters on the left, the five per-type lists on the right.
+    const struct {
+        QLineEdit** box;
+        const char* caption;
+        int column, row;
+    } counters[] = {
+        {&CommandQty, "Command", 0, 0}, {&ResourceQty, "Resource", 0, 1},  {&AssemblyQty, "Assembly", 0, 2},
+        {&LogisticsQty, "Logistics", 0, 3}, {&MunitionsQty, "Munitions", 0, 4}, {&PoliticsQty, "Politics", 0, 5},
+        {&TacticsQty, "Tactics", 0, 6}, {&MissionQty, "Missions", 0, 8}, {&BAQty, "Battle Armor", 0, 9},
+        {&TotalQty, "Total Cards", 0, 11}, {&UniqueQty, "Unique", 0, 12},
+        {&MechQty, "BattleMechs", 1, 0}, {&FastQty, "Fast", 1, 1}, {&MediumQty, "Medium", 1, 2},
+        {&SlowQty, "Slow", 1, 3}, {&VehicleQty, "Vehicles", 1, 5}, {&VFastQty, "Fast", 1, 6},
+        {&VMediumQty, "Medium", 1, 7}, {&VSlowQty, "Slow", 1, 8},
+    };
+    for (const auto& c : counters) {
+        const int x = 6 + c.column * 100;
+        const int y = 8 + c.row * 22;
+        labels.add(this, c.caption, x, y + 2, 62);
+        *c.box = countBox(this, x + 62, y);
+    }
+    const struct {
+        QListWidget** list;
+        const char* caption;
+    } lists[] = {
+        {&CommandCardList, "Command Cards"}, {&MechCardList, "BattleMechs"}, {&MissionCardList, "Missions"},
+        {&VehicleCardList, "Vehicles"}, {&BattleArmorCardList, "Battle Armor"},
+    };
+    int y = 4;
+    for (const auto& l : lists) {
+        labels.add(this, l.caption, 206, y);
+        const int height = (l.list == &CommandCardList || l.list == &MechCardList) ? 62 : 36;
+        *l.list = place(new QListWidget(this), 204, y + 15, 186, height);
+        y += height + 19;
+    }
+}
+
+InformationPage::InformationPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+{
+    labels.add(this, "Name", 8, 10);
+    DeckName = place(new QLineEdit(this), 90, 6, 296, 21);
+    DeckName->setMaxLength(30);
+    labels.add(this, "Author", 8, 36);
+    DeckAuthor = place(new QLineEdit(this), 90, 32, 296, 21);
+    labels.add(this, "Affiliatiom", 8, 62);
+    AffiliationBox = place(new QComboBox(this), 90, 58, 296, 22);
+    for (const char* item : kDeckAffiliations)
+        AffiliationBox->addItem(fromCp1252(item));
+    AffiliationBox->setCurrentIndex(-1);
+    labels.add(this, "Strategies", 8, 88);
+    Memo1 = place(new QPlainTextEdit(this), 6, 104, 382, 110);
+    labels.add(this, "Miscellaneous Information", 8, 220);
+    Memo2 = place(new QPlainTextEdit(this), 6, 236, 382, 102);
+}
+
+SetTrackingPage::SetTrackingPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+{
+    labels.add(this, "Set", 8, 4);
+    SetBox = place(new QComboBox(this), 6, 20, 160, 22);
+    Light = new Lamp(this);
+    Light->move(172, 21);
+    SetList = place(new QListWidget(this), 6, 48, 188, 292);
+    SetList->setSortingEnabled(true);
+
+    labels.add(this, "User's Set", 206, 4);
+    ComboBox1 = place(new QComboBox(this), 204, 20, 184, 22);
+    AddUser = place(new QPushButton("Add", this), 204, 48, 88, 24);
+    DeleteUser = place(new QPushButton("Delete", this), 300, 48, 88, 24);
+
+    auto* card = place(new QGroupBox(this), 204, 84, 184, 186);
+    InCollection = place(new QCheckBox("Card is in Collection", card), 10, 10, 166, 22);
+    CheckAll = place(new QPushButton("Check All", card), 10, 40, 80, 24);
+    UncheckAll = place(new QPushButton("Uncheck All", card), 94, 40, 80, 24);
+    labels.add(card, "Quantity for trade", 42, 88);
+    LMultArrow = arrow(card, Qt::LeftArrow, "<<", 6, 108);
+    LArrow = arrow(card, Qt::LeftArrow, "", 36, 108);
+    QtyTrade = place(new QLineEdit("0", card), 68, 108, 48, 22);
+    QtyTrade->setReadOnly(true);
+    QtyTrade->setAlignment(Qt::AlignCenter);
+    RArrow = arrow(card, Qt::RightArrow, "", 120, 108);
+    RMultArrow = arrow(card, Qt::RightArrow, ">>", 150, 108);
+}
+
+TradesPage::TradesPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+{
+    labels.add(this, "User", 8, 8);
+    TradeUsers = place(new QComboBox(this), 44, 4, 150, 22);
+    labels.add(this, "Previous Trades", 206, 8);
+    PreviousBox = place(new QListWidget(this), 204, 24, 184, 90);
+    PreviousBox->setSortingEnabled(true);
+
+    auto* info = place(new QGroupBox("Trade Information", this), 4, 30, 194, 308);
+    labels.add(info, "Traded With", 8, 20);
+    labels.add(info, "Last Name", 8, 42);
+    LastName = place(new QLineEdit(info), 72, 38, 114, 21);
+    LastName->setMaxLength(70);
+    labels.add(info, "First Name", 8, 66);
+    FirstName = place(new QLineEdit(info), 72, 62, 114, 21);
+    FirstName->setMaxLength(70);
+    labels.add(info, "Date", 8, 90);
+    DateBox = place(new QDateEdit(QDate::currentDate(), info), 72, 86, 114, 21);
+    DateBox->setCalendarPopup(true);
+    labels.add(info, "E-Mail", 8, 114);
+    Email = place(new QLineEdit(info), 72, 110, 114, 21);
+    Email->setMaxLength(70);
+    labels.add(info, "Address", 8, 136);
+    AddressBox = place(new QPlainTextEdit(info), 8, 152, 178, 70);
+    labels.add(info, "Did the cards arrive in good shape?", 8, 228, 180);
+    RadioButton1 = place(new QRadioButton("Yes", info), 20, 246, 60, 20);
+    RadioButton2 = place(new QRadioButton("No", info), 100, 246, 60, 20);
+    ClearButton = place(new QPushButton("Clear", info), 8, 274, 86, 24);
+
+    labels.add(this, "Cards Received", 206, 120);
+    CardsRec = place(new QPlainTextEdit(this), 204, 136, 184, 74);
+    CardsRec->setLineWrapMode(QPlainTextEdit::NoWrap);
+    labels.add(this, "Cards Sent", 206, 214);
+    CardsSent = place(new QPlainTextEdit(this), 204, 230, 184, 74);
+    CardsSent->setLineWrapMode(QPlainTextEdit::NoWrap);
+    AddButton = place(new QPushButton("Add", this), 204, 312, 58, 26);
+    ModifyButton = place(new QPushButton("Modify", this), 266, 312, 58, 26);
+    RemoveButton = place(new QPushButton("Remove", this), 328, 312, 60, 26);
+}
+
+} // namespace strakon

@@ -1,0 +1,210 @@
+// The main window and the Preferences dialog, driven offscreen.
+
+#include "core/app/preferences.h"
+#include "core/catalogue/card_index.h"
+#include "core/io/file_system.h"
+#include "qt/cp1252.h"
+#include "support/program_folder.h"
+#include "ui/appearance_form.h"
+#include "ui/dialog_seam.h"
+#include "ui/error_form.h"
+#include "ui/main_window.h"
+#include "ui/pages.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace strakon;
+using test::card;
+using test::ProgramFolder;
+
+namespace {
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QStringList itemsOf(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// A program folder with two sets, and a main window over it whose messages are recorded.
+struct Fixture {
+    Fixture()
+    {
+        dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Support: Assembly", "Command", "Command-Resource"),
+                                 card("Zeus", "Mission")});
+        dir.writeSet("Arsenal", {card("Bushwacker", "Vehicle")}, std::nullopt);
+        DialogSeam::messages = &messages;
+    }
+    ~Fixture() { DialogSeam::messages = nullptr; }
+
+    MainWindow& started()
+    {
+        window = std::make_unique<MainWindow>(dir.folders());
+        window->show();
+        window->FormShow();
+        return *window;
+    }
+
+    ProgramFolder dir;
+    QStringList messages;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startupOnAFreshFolderFillsTheCardListAndWritesThePreferences()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QCOMPARE(itemsOf(w.TabSheet1->CardListBox), (QStringList{"Atlas", "Support: Assembly", "Zeus"}));
+        QCOMPARE(w.TabSheet1->CardListBox->currentRow(), 0);
+        QVERIFY(fileExists(f.dir.programFile("settings.mbs")));
+        QVERIFY(fileExists(f.dir.programFile("html.mbs")));
+        QCOMPARE(itemsOf(w.TabSheet4->SetBox), (QStringList{"Limited", "Unlimited"}));
+        QStringList captions;
+        for (QAction* a : w.ReinstallSet1->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"Arsenal (0.0)", "Limited (1.0)"}));
+        QVERIFY(f.messages.isEmpty());
+        QCOMPARE(w.size().width(), 632);
+    }
+
+    void installSetAddsTheSetAndRefreshesTheList()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.ReinstallSet1->actions().at(0)->trigger(); // "Arsenal (0.0)"
+        QCOMPARE(itemsOf(w.TabSheet4->SetBox), (QStringList{"Arsenal", "Limited", "Unlimited"}));
+        QCOMPARE(itemsOf(w.TabSheet1->CardListBox), (QStringList{"Atlas", "Bushwacker", "Support: Assembly", "Zeus"}));
+        QCOMPARE(w.state().settings.InstalledSets[1], std::string("Arsenal.set"));
+    }
+
+    void aFileErrorDuringStartupIsShownAndTheWindowKeepsWhatWasFilled()
+    {
+        Fixture f;
+        writeSettingsFile(f.dir.folders(), SettingsRecord::defaults());
+        f.dir.writeBytes(indexPath(f.dir.folders()), std::vector<std::uint8_t>(10, 0));
+        MainWindow& w = f.started();
+        QCOMPARE(f.messages, QStringList{"Read beyond end of file"});
+        QCOMPARE(w.ReinstallSet1->actions().size(), 2);
+        QCOMPARE(w.TabSheet1->CardListBox->count(), 0);
+        QVERIFY(w.isVisible());
+    }
+
+    void savingPreferencesWithTheListOrderChangedRefillsByType()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        QTimer::singleShot(0, prefs, [prefs] {
+            prefs->TypeOrder->click();
+            prefs->SaveButton->click();
+        });
+        w.Appearance1Click();
+        QCOMPARE(itemsOf(w.TabSheet1->CardListBox), (QStringList{"Support: Assembly", "Atlas", "Zeus"}));
+        QVERIFY(!readSettingsFile(f.dir.folders())->AlphOrder);
+    }
+
+    void cancelledPreferencesRefillNothingButKeepTheOption()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        QTimer::singleShot(0, prefs, [prefs] {
+            prefs->TypeOrder->click();
+            prefs->CancelButton->click();
+        });
+        w.Appearance1Click();
+        QCOMPARE(itemsOf(w.TabSheet1->CardListBox), (QStringList{"Atlas", "Support: Assembly", "Zeus"}));
+        QVERIFY(!w.state().settings.AlphOrder);
+        QVERIFY(readSettingsFile(f.dir.folders())->AlphOrder);
+    }
+
+    void tickingTournamentRulesPutsBackTheLimits()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        prefs->show();
+        prefs->DCIRules->click(); // off: the limits become editable
+        QVERIFY(prefs->DCIRulesBox->isEnabled());
+        prefs->MaxDeck->setValue(100);
+        prefs->DupMax->setValue(10);
+        prefs->VehicleMax->setValue(20);
+        prefs->AllowBanned->click();
+        QCOMPARE(int(w.state().settings.MaxDeck), 100);
+
+        prefs->DCIRules->click(); // on again
+        QVERIFY(!prefs->DCIRulesBox->isEnabled());
+        QCOMPARE(prefs->MaxDeck->value(), 60);
+        QCOMPARE(prefs->DupMax->value(), 6);
+        QCOMPARE(prefs->VehicleMax->value(), 10);
+        QVERIFY(!prefs->AllowBanned->isChecked());
+        const SettingsRecord& s = w.state().settings;
+        QCOMPARE((std::array<int, 3>{s.MaxDeck, s.DupMax, s.VehicleMax}), (std::array<int, 3>{60, 6, 10}));
+        QVERIFY(!s.AllowBanned);
+        prefs->reject();
+    }
+
+    void formTextChangesOnlyItsColour()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        prefs->show();
+        prefs->TextSelect->button(int(TextKind::Form))->click();
+        QVERIFY(!prefs->SpeedButton1->isEnabled());
+        QVERIFY(!prefs->SpeedButton2->isEnabled());
+        QVERIFY(prefs->SpeedButton3->isEnabled());
+        prefs->chooseColor = [](const QColor&) { return std::optional<QColor>(QColor(255, 0, 0)); };
+        prefs->SpeedButton3Click();
+        QCOMPARE(w.state().settings.Form.color, 0x0000FFu);
+        prefs->reject();
+    }
+
+    void unavailableItemsSayTheyAreNotThereYet()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.NewDeck->click();
+        QCOMPARE(f.messages, QStringList{"     This feature is not available yet."});
+    }
+
+    void aMissingWallpaperIsReported()
+    {
+        Fixture f;
+        SettingsRecord s = SettingsRecord::defaults();
+        s.Wallpaper = "gone.bmp";
+        s.InstalledSets[0] = "Limited.set";
+        writeSettingsFile(f.dir.folders(), s);
+        f.started();
+        QCOMPARE(f.messages, QStringList{"Cannot open file " + QString::fromStdString(f.dir.programFile("gone.bmp"))});
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

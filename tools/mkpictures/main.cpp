@@ -1,0 +1,137 @@
+// mkpictures: draws the pictures the program ships beside itself.
+//   mkpictures PROGRAM_FOLDER
+// Wallpaper tiles for the Preferences' background choice, and the bar of the HTML pages.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A seamless tile of brushed metal: streaks along x that wrap at the edges.
+QImage brushedMetal(int size, QRgb base, quint32 seed)
+{
+    QImage tile(size, size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    std::vector<int> streak(static_cast<std::size_t>(size));
+    for (int& s : streak)
+        s = int(random.bounded(28)) - 14;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int d = streak[std::size_t(y)] + int(random.bounded(9)) - 4;
+            tile.setPixel(x, y, qRgb(std::clamp(qRed(base) + d, 0, 255), std::clamp(qGreen(base) + d, 0, 255),
+                                     std::clamp(qBlue(base) + d, 0, 255)));
+        }
+    return tile;
+}
+
+// A tile of rivetted plates.
+QImage plates(int size)
+{
+    QImage tile = brushedMetal(size, qRgb(96, 104, 92), 11);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 44, 38), 2));
+    p.drawRect(0, 0, size, size);
+    p.setBrush(QColor(150, 156, 146));
+    p.setPen(QPen(QColor(50, 54, 48), 1));
+    for (int x : {6, size - 10})
+        for (int y : {6, size - 10})
+            p.drawEllipse(x, y, 4, 4);
+    return tile;
+}
+
+QImage htmlBar()
+{
+    QImage bar(600, 12, QImage::Format_RGB32);
+    QPainter p(&bar);
+    QLinearGradient g(0, 0, 0, 12);
+    g.setColorAt(0, QColor(230, 230, 230));
+    g.setColorAt(0.5, QColor(120, 120, 130));
+    g.setColorAt(1, QColor(40, 40, 50));
+    p.fillRect(bar.rect(), g);
+    return bar;
+}
+
+// Qt reads GIF but does not write it: an uncompressed GIF (every pixel a literal code, the code
+// table cleared before it grows past nine bits) of a picture with at most 256 colours.
+bool saveGif(const QImage& image, const QString& path)
+{
+    std::vector<QRgb> palette;
+    std::vector<std::uint8_t> indexes;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) | 0xFF000000;
+            auto it = std::find(palette.begin(), palette.end(), c);
+            if (it == palette.end()) {
+                if (palette.size() == 256)
+                    return false;
+                it = palette.insert(palette.end(), c);
+            }
+            indexes.push_back(std::uint8_t(it - palette.begin()));
+        }
+    palette.resize(256, 0xFF000000);
+
+    QByteArray out("GIF89a");
+    auto word = [&](int v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
+    word(image.width());
+    word(image.height());
+    out.append(char(0xF7)).append('\0').append('\0'); // global palette of 256 colours
+    for (QRgb c : palette)
+        out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    out.append(',');
+    word(0);
+    word(0);
+    word(image.width());
+    word(image.height());
+    out.append('\0').append(char(8)); // no local palette; 8-bit codes
+
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto code = [&](int c) {
+        bits |= quint32(c) << count;
+        for (count += 9; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    };
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        if (i % 250 == 0)
+            code(256);
+        code(indexes[i]);
+    }
+    code(257);
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size())).append(block);
+    }
+    out.append('\0').append(';');
+
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        qWarning("usage: mkpictures PROGRAM_FOLDER");
+        return 2;
+    }
+    const QDir out(argv[1]);
+    const bool ok = brushedMetal(64, qRgb(150, 152, 158), 7).save(out.filePath("Steel.bmp"))
+        && plates(48).save(out.filePath("Plates.jpg"), "JPG", 90)
+        && saveGif(htmlBar(), out.filePath("3dbar.gif"));
+    return ok ? 0 : 3;
+}
