@@ -49,6 +49,9 @@ public:
     ErrorForm* errorForm() const { return errorForm_; }
     AppearanceForm* appearanceForm() const { return appearanceForm_; }
     NoUserForm* noUserForm() const { return noUserForm_; }
+    AboutForm* aboutForm() const { return aboutForm_; }
+    UpdateForm* updateForm() const { return updateForm_; }
+    FilterGaugeForm* filterGaugeForm() const { return filterGaugeForm_; }
 
     // Controls
     QToolButton *NewDeck, *OpenDeck, *SaveDeck, *PrintDeck, *FilterButton;

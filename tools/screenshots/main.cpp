@@ -3,11 +3,16 @@
 //   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER
 
 #include "qt/appearance.h"
+#include "ui/about_form.h"
 #include "ui/appearance_form.h"
+#include "ui/error_form.h"
+#include "ui/filter_gauge_form.h"
+#include "ui/no_user_form.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTabWidget>
 
 int main(int argc, char** argv)
@@ -40,6 +45,25 @@ int main(int argc, char** argv)
         inner->setCurrentIndex(1);
         QApplication::processEvents();
         prefs->grab().save(out.filePath("preferences-background.png"));
+    }
+
+    // The small windows, as they come up.
+    window.errorForm()->ErrorNote->setText("     This feature is not available yet.");
+    window.noUserForm()->Label1->setText(
+        "     No user set currently exists.  In order to alter a card's status, you must create a new user set.  "
+        "Would you like to do this now?");
+    window.filterGaugeForm()->begin(200);
+    for (int i = 0; i < 90; ++i)
+        window.filterGaugeForm()->step();
+    const std::pair<QWidget*, const char*> dialogs[] = {
+        {window.errorForm(), "error"}, {window.noUserForm(), "no-user"}, {window.aboutForm(), "about"},
+        {window.updateForm(), "update"}, {window.filterGaugeForm(), "filter-gauge"},
+    };
+    for (auto [dialog, name] : dialogs) {
+        dialog->show();
+        QApplication::processEvents();
+        dialog->grab().save(out.filePath(QString(name) + ".png"));
+        dialog->hide();
     }
     return 0;
 }
