@@ -2,17 +2,23 @@
 
 #include "core/app/startup.h"
 #include "core/catalogue/set_install.h"
+#include "core/deck/deck_commands.h"
 #include "core/io/file_error.h"
 #include "qt/appearance.h"
 #include "qt/collation.h"
 #include "qt/cp1252.h"
 #include "ui/about_form.h"
 #include "ui/appearance_form.h"
+#include "ui/banned_forms.h"
+#include "ui/card_qty_form.h"
+#include "ui/draw_form.h"
 #include "ui/error_form.h"
+#include "ui/drag_list.h"
 #include "ui/filter_gauge_form.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/system_message.h"
+#include "ui/text_kind.h"
 #include "widgets/wallpaper_panel.h"
 
 #include <QApplication>
@@ -29,6 +35,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,18 +52,6 @@ void fillCombo(QComboBox* combo, const NameList& list)
     for (const std::string& name : list.names())
         combo->addItem(fromCp1252(name));
     combo->setCurrentIndex(list.selected);
-}
-
-// The font, text colour and background of one text kind.
-void applyKind(QWidget* w, const TextKindFont& kind, std::optional<std::uint32_t> background)
-{
-    w->setFont(fontOf(kind));
-    QPalette p = w->palette();
-    p.setColor(QPalette::Text, colorFromStored(kind.color));
-    p.setColor(QPalette::WindowText, colorFromStored(kind.color));
-    if (background)
-        p.setColor(QPalette::Base, colorFromStored(*background));
-    w->setPalette(p);
 }
 
 } // namespace
@@ -81,6 +76,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     column->addWidget(buildWorkArea(client), 1);
     column->addWidget(buildStatusBar(client));
     setCentralWidget(client);
+    undoStack_ = new QUndoStack(this);
     buildMenu();
     connectCardLists();
 
@@ -91,7 +87,11 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     updateForm_ = new UpdateForm(this);
     noUserForm_ = new NoUserForm(this);
     filterGaugeForm_ = new FilterGaugeForm(this);
+    cardQtyForm_ = new CardQtyForm(this);
+    bannedCardsForm_ = new BannedCardsForm(state_, *errorForm_, this);
+    drawForm_ = new DrawForm(this);
     state_.progress = filterGaugeForm_;
+    connectDeck();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -123,7 +123,6 @@ QWidget* MainWindow::buildToolBar(QWidget* parent)
         button->setToolTip(b.hint);
         button->setAutoRaise(true);
         button->setFixedSize(26, 26);
-        connect(button, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
         row->addWidget(button);
         *b.button = button;
     }
@@ -160,8 +159,6 @@ QWidget* MainWindow::buildWorkArea(QWidget* parent)
                                  static_cast<WallpaperPanel*>(TabSheet5)})
         wallpapers_.push_back(page);
 
-    connect(TabSheet3->DeckName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { TabSheet1->DeckNameText->setText(text); });
     return area;
 }
 
@@ -192,10 +189,11 @@ void MainWindow::buildMenu()
         return action;
     };
     QMenu* file = menuBar()->addMenu("&File");
-    later(file, "&New");
-    later(file, "&Open...", QKeySequence("Ctrl+O"));
-    later(file, "&Save", QKeySequence("Ctrl+S"));
-    later(file, "Save &As...");
+    file->addAction("&New", this, &MainWindow::NewDeckClick);
+    file->addAction("&Open...", QKeySequence("Ctrl+O"), this, &MainWindow::OpenDeckClick);
+    file->addAction("&Save", QKeySequence("Ctrl+S"), this, &MainWindow::SaveDeckClick);
+    file->addAction("Save &As...", this, &MainWindow::SaveAs1Click);
+    RecentDecks1 = file->addMenu("Recent Decks");
     file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
@@ -206,11 +204,19 @@ void MainWindow::buildMenu()
     later(file, "Pr&int Trades", QKeySequence("Ctrl+I"));
     later(file, "P&rint Setup...");
     file->addSeparator();
-    file->addAction("E&xit", this, &QWidget::close);
+    file->addAction("E&xit", this, &MainWindow::Exit1Click);
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    QAction* undo = undoStack_->createUndoAction(this, "&Undo");
+    undo->setShortcut(QKeySequence("Ctrl+Z"));
+    QAction* redo = undoStack_->createRedoAction(this, "&Redo");
+    redo->setShortcut(QKeySequence("Ctrl+Y"));
+    edit->addAction(undo);
+    edit->addAction(redo);
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->addAction("&Preferences", this, &MainWindow::Appearance1Click);
-    later(options, "&Banned Cards");
+    options->addAction("&Banned Cards", this, &MainWindow::BannedCards1Click);
     QMenu* custom = options->addMenu("&Custom Cards");
     later(custom, "&Create/Edit");
     later(custom, "&Install");
@@ -218,7 +224,7 @@ void MainWindow::buildMenu()
     later(custom, "&Merge");
     later(options, "Fi&lter");
     ReinstallSet1 = options->addMenu("&Install Set");
-    later(options, "&Sample Draw");
+    options->addAction("&Sample Draw", this, &MainWindow::SampleDraw1Click);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&About", this, [this] { aboutForm_->exec(); });
@@ -272,6 +278,10 @@ void MainWindow::FormShow()
     // Whatever start-up managed to fill is shown, also after a file error.
     showLists();
     applyAppearance();
+    showRecentDecks();
+    if (!startupDeck_.empty() && state_.StartupDone)
+        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
+    showDeck();
 }
 
 void MainWindow::showLists()
@@ -336,11 +346,11 @@ void MainWindow::applyAppearance()
                            TabSheet5->AddressBox,  TabSheet5->Email,      TabSheet5->CardsRec,  TabSheet5->CardsSent,
                            TabSheet5->PreviousBox, TabSheet4->QtyTrade,   TabSheet3->DeckName,  TabSheet3->DeckAuthor};
     for (QWidget* w : standard)
-        applyKind(w, s.Standard, s.StandardBackColor);
-    applyKind(TabSheet2->CommandCardList, s.Command, s.CommandBackColor);
+        applyTextKind(w, s.Standard, s.StandardBackColor);
+    applyTextKind(TabSheet2->CommandCardList, s.Command, s.CommandBackColor);
     for (QWidget* w : {TabSheet2->MechCardList, TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList})
-        applyKind(w, s.Mech, s.MechBackColor);
-    applyKind(TabSheet2->MissionCardList, s.Mission, s.MissionBackColor);
+        applyTextKind(w, s.Mech, s.MechBackColor);
+    applyTextKind(TabSheet2->MissionCardList, s.Mission, s.MissionBackColor);
     for (QLabel* label : formLabels_.all()) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, colorFromStored(s.Form.color));
@@ -354,6 +364,8 @@ void MainWindow::Appearance1Click()
         return;
     ChangeAppearance();
     showCardList();
+    showDeck();
+    selectFirstDeckEntry();
 }
 
 } // namespace strakon

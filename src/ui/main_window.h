@@ -12,11 +12,18 @@ class QListWidget;
 class QMenu;
 class QTabWidget;
 class QToolButton;
+class QUndoStack;
 
 namespace strakon {
 
 class AboutForm;
 class AppearanceForm;
+class BannedCardsForm;
+class CardQtyForm;
+class DragList;
+class DrawForm;
+struct Deck;
+struct DeckDialogs;
 class ErrorForm;
 class FilterGaugeForm;
 class NoUserForm;
@@ -45,10 +52,31 @@ public:
     void Appearance1Click();
     void ReinstallClick(const std::string& setName);
 
+    // The deck commands and events.
+    void setStartupDeck(const std::string& path) { startupDeck_ = path; }
+    void NewDeckClick();
+    void OpenDeckClick();
+    void openDeckFile(const std::string& path);
+    void SaveDeckClick();
+    void SaveAs1Click();
+    void Exit1Click();
+    void DeckListDragDrop(DragList* source, int dragQuantity, int index, QPoint globalPos);
+    void CardListBoxDragDrop(DragList* source, int dragQuantity);
+    void CardListBoxDblClick();
+    void DeckListDblClick();
+    void BannedCards1Click();
+    void SampleDraw1Click();
+    QUndoStack* undoStack() const { return undoStack_; }
+    // The file dialogs, replaceable by tests: a chosen path, or empty.
+    std::function<QString()> chooseOpenFile;
+    std::function<QString(const QString& proposal)> chooseSaveFile;
+
     // The windows made at program start, in their order.
     ErrorForm* errorForm() const { return errorForm_; }
     AppearanceForm* appearanceForm() const { return appearanceForm_; }
     NoUserForm* noUserForm() const { return noUserForm_; }
+    BannedCardsForm* bannedCardsForm() const { return bannedCardsForm_; }
+    DrawForm* drawForm() const { return drawForm_; }
     AboutForm* aboutForm() const { return aboutForm_; }
     UpdateForm* updateForm() const { return updateForm_; }
     FilterGaugeForm* filterGaugeForm() const { return filterGaugeForm_; }
@@ -63,9 +91,11 @@ public:
     TradesPage* TabSheet5;
     std::array<QLabel*, 4> StatusBar1{};
     QMenu* ReinstallSet1;
+    QMenu* RecentDecks1;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildToolBar(QWidget* parent);
@@ -82,6 +112,17 @@ private:
     void showCardList();
     void buildInstallSetMenu();
 
+    void connectDeck();
+    DeckDialogs deckDialogs();
+    // Runs a change of the deck as one step of Undo; nothing is recorded when nothing changed.
+    void changeDeck(const QString& what, const std::function<void()>& change, int mergeId = -1);
+    void restoreDeck(const Deck& deck);
+    void showDeck();
+    void selectFirstDeckEntry();
+    void rememberDeck();
+    void showRecentDecks();
+    void headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit);
+
     AppState state_;
     bool startupRan_ = false;
     FormLabels formLabels_;
@@ -94,6 +135,12 @@ private:
     UpdateForm* updateForm_;
     NoUserForm* noUserForm_;
     FilterGaugeForm* filterGaugeForm_;
+    CardQtyForm* cardQtyForm_;
+    BannedCardsForm* bannedCardsForm_;
+    DrawForm* drawForm_;
+    QUndoStack* undoStack_;
+    std::string startupDeck_;
+    bool exitConfirmed_ = false;
 };
 
 } // namespace strakon

@@ -2,6 +2,7 @@
 
 #include "core/deck/affiliations.h"
 #include "qt/cp1252.h"
+#include "ui/drag_list.h"
 #include "widgets/lamp.h"
 
 #include <QCheckBox>
@@ -43,9 +44,9 @@ QToolButton* arrow(QWidget* parent, Qt::ArrowType type, const QString& text, int
 ConstructionPage::ConstructionPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
 {
     labels.add(this, "Card List", 8, 4);
-    CardListBox = place(new QListWidget(this), 6, 20, 188, 294);
+    CardListBox = place(new DragList(this), 6, 20, 188, 294);
     DeckNameText = labels.add(this, "Deck List", 202, 4, 186);
-    DeckList = place(new QListWidget(this), 200, 20, 188, 294);
+    DeckList = place(new DragList(this), 200, 20, 188, 294);
     Button2 = place(new QPushButton("Sample Draw", this), 200, 318, 96, 22);
 }
 
@@ -57,19 +58,21 @@ StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperP
         const char* caption;
         int column, row;
     } counters[] = {
-        {&CommandQty, "Command", 0, 0}, {&ResourceQty, "Resource", 0, 1},  {&AssemblyQty, "Assembly", 0, 2},
-        {&LogisticsQty, "Logistics", 0, 3}, {&MunitionsQty, "Munitions", 0, 4}, {&PoliticsQty, "Politics", 0, 5},
-        {&TacticsQty, "Tactics", 0, 6}, {&MissionQty, "Missions", 0, 8}, {&BAQty, "Battle Armor", 0, 9},
-        {&TotalQty, "Total Cards", 0, 11}, {&UniqueQty, "Unique", 0, 12},
-        {&MechQty, "BattleMechs", 1, 0}, {&FastQty, "Fast", 1, 1}, {&MediumQty, "Medium", 1, 2},
-        {&SlowQty, "Slow", 1, 3}, {&VehicleQty, "Vehicles", 1, 5}, {&VFastQty, "Fast", 1, 6},
-        {&VMediumQty, "Medium", 1, 7}, {&VSlowQty, "Slow", 1, 8},
+        {&CommandQty, "Command Cards", 0, 0}, {&ResourceQty, "Resource Cards", 0, 1}, {&AssemblyQty, "Assembly", 0, 2},
+        {&LogisticsQty, "Logistics", 0, 3},   {&MunitionsQty, "Munitions", 0, 4},     {&PoliticsQty, "Politics", 0, 5},
+        {&TacticsQty, "Tactics", 0, 6},       {&MechQty, "BattleMech Cards", 1, 0},   {&FastQty, "Fast", 1, 1},
+        {&MediumQty, "Moderate", 1, 2},       {&SlowQty, "Slow", 1, 3},               {&MissionQty, "Mission Cards", 0, 8},
+        {&VehicleQty, "Vehicle Cards", 1, 5}, {&VFastQty, "Fast", 1, 6},              {&VMediumQty, "Moderate", 1, 7},
+        {&VSlowQty, "Slow", 1, 8},            {&BAQty, "Battle Armor Cards", 1, 10},  {&TotalQty, "Total Cards", 0, 12},
+        {&UniqueQty, "Unique Cards", 0, 13},
     };
+    std::size_t i = 0;
     for (const auto& c : counters) {
-        const int x = 6 + c.column * 100;
+        const int x = 4 + c.column * 120;
         const int y = 8 + c.row * 22;
-        labels.add(this, c.caption, x, y + 2, 62);
-        *c.box = countBox(this, x + 62, y);
+        labels.add(this, c.caption, x, y + 2, 84);
+        *c.box = countBox(this, x + 84, y);
+        counterBoxes[i++] = *c.box;
     }
     const struct {
         QListWidget** list;
@@ -80,9 +83,9 @@ StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperP
     };
     int y = 4;
     for (const auto& l : lists) {
-        labels.add(this, l.caption, 206, y);
+        labels.add(this, l.caption, 246, y);
         const int height = (l.list == &CommandCardList || l.list == &MechCardList) ? 62 : 36;
-        *l.list = place(new QListWidget(this), 204, y + 15, 186, height);
+        *l.list = place(new QListWidget(this), 244, y + 15, 146, height);
         y += height + 19;
     }
 }

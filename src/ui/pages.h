@@ -5,6 +5,8 @@
 #include "ui/page_layout.h"
 #include "widgets/wallpaper_panel.h"
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -18,13 +20,14 @@ class QToolButton;
 
 namespace strakon {
 
+class DragList;
 class Lamp;
 
 struct ConstructionPage : WallpaperPanel {
     ConstructionPage(FormLabels& labels, QWidget* parent);
-    QListWidget* CardListBox;
+    DragList* CardListBox;
     QLabel* DeckNameText;
-    QListWidget* DeckList;
+    DragList* DeckList;
     QPushButton* Button2;
 };
 
@@ -33,6 +36,7 @@ struct StatisticsPage : WallpaperPanel {
     QLineEdit *CommandQty, *ResourceQty, *AssemblyQty, *LogisticsQty, *MunitionsQty, *PoliticsQty, *TacticsQty;
     QLineEdit *MechQty, *FastQty, *MediumQty, *SlowQty, *MissionQty, *VehicleQty, *VFastQty, *VMediumQty, *VSlowQty;
     QLineEdit *BAQty, *TotalQty, *UniqueQty;
+    std::array<QLineEdit*, 19> counterBoxes; // in counter order
     QListWidget *CommandCardList, *MechCardList, *MissionCardList, *VehicleCardList, *BattleArmorCardList;
 };
 

@@ -7,6 +7,10 @@
 #include "support/program_folder.h"
 #include "ui/appearance_form.h"
 #include "ui/dialog_seam.h"
+#include "ui/drag_list.h"
+#include "core/deck/deck_file.h"
+#include "ui/banned_forms.h"
+#include "ui/no_user_form.h"
 #include "ui/error_form.h"
 #include "ui/main_window.h"
 #include "ui/pages.h"
@@ -22,6 +26,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
+#include <QLineEdit>
 #include <QToolButton>
 
 using namespace strakon;
@@ -190,8 +196,116 @@ private slots:
     {
         Fixture f;
         MainWindow& w = f.started();
-        w.NewDeck->click();
+        w.PrintDeck->click();
         QCOMPARE(f.messages, QStringList{"     This feature is not available yet."});
+    }
+
+    void aDoubleClickAddsACardAndEnablesSave()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QVERIFY(!w.SaveDeck->isEnabled());
+        w.TabSheet1->CardListBox->setCurrentRow(0); // Atlas
+        w.CardListBoxDblClick();
+        w.CardListBoxDblClick();
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"2 - Atlas"});
+        QCOMPARE(w.TabSheet2->MechQty->text(), QString("2"));
+        QCOMPARE(w.TabSheet2->TotalQty->text(), QString("2"));
+        QVERIFY(w.SaveDeck->isEnabled());
+    }
+
+    void aShiftDragAsksHowMany()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(2); // Zeus
+        DialogSeam::answers.push_back(4);
+        w.DeckListDragDrop(w.TabSheet1->CardListBox, 5, 0, QPoint());
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"4 - Zeus"});
+        w.TabSheet1->DeckList->setCurrentRow(0);
+        w.CardListBoxDragDrop(w.TabSheet1->DeckList, 5);
+        QCOMPARE(w.TabSheet1->DeckList->count(), 0);
+        QCOMPARE(w.TabSheet2->MissionQty->text(), QString("0"));
+    }
+
+    void saveWritesTheFileAndUndoRestoresTheCounters()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        w.TabSheet1->CardListBox->setCurrentRow(1);
+        w.CardListBoxDblClick();
+        QCOMPARE(w.TabSheet2->TotalQty->text(), QString("2"));
+
+        const QString path = QString::fromStdString(f.dir.programFile("mine.dkf"));
+        w.chooseSaveFile = [path](const QString& proposal) {
+            return proposal == "newdeck.dkf" ? path : QString();
+        };
+        w.SaveDeckClick();
+        QVERIFY(fileExists(f.dir.programFile("mine.dkf")));
+        QVERIFY(!w.SaveDeck->isEnabled());
+
+        w.undoStack()->undo();
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"1 - Atlas"});
+        QCOMPARE(w.TabSheet2->TotalQty->text(), QString("1"));
+        QCOMPARE(w.TabSheet2->ResourceQty->text(), QString("0"));
+        QVERIFY(w.SaveDeck->isEnabled());
+        w.undoStack()->redo();
+        QCOMPARE(w.TabSheet2->ResourceQty->text(), QString("1"));
+    }
+
+    void headerEditsMarkTheDeckAndUndoAsOneStep()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QTest::keyClicks(w.TabSheet3->DeckName, "Wolf");
+        QCOMPARE(w.TabSheet1->DeckNameText->text(), QString("Wolf"));
+        QVERIFY(w.SaveDeck->isEnabled());
+        QCOMPARE(w.undoStack()->count(), 1);
+        w.undoStack()->undo();
+        QCOMPARE(w.TabSheet3->DeckName->text(), QString());
+    }
+
+    void aRefusalIsToldInTheErrorWindow()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        for (int i = 0; i < 7; ++i)
+            w.CardListBoxDblClick();
+        QCOMPARE(f.messages, QStringList{"     Your Deck already consists of 6 Atlas's.  If you want to have more, "
+                                         "change the Max Duplicates setting under Options|Preferences!"});
+        QCOMPARE(w.undoStack()->count(), 6);
+    }
+
+    void aDeckNamedAtStartIsOpened()
+    {
+        Fixture f;
+        Deck deck;
+        deck.name = "Opening";
+        deck.entries = {"1 - Zeus"};
+        writeDeckFile(f.dir.programFile("start.dkf"), deck);
+        f.window = std::make_unique<MainWindow>(f.dir.folders());
+        f.window->setStartupDeck(f.dir.programFile("start.dkf"));
+        f.window->show();
+        f.window->FormShow();
+        QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), QStringList{"1 - Zeus"});
+        QCOMPARE(f.window->windowTitle(), QString("Deck Builder - Opening"));
+    }
+
+    void exitAsksOnlyWithChanges()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        DialogSeam::answers.push_back(NoUserForm::No);
+        w.Exit1Click();
+        QVERIFY(w.isVisible());
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        w.Exit1Click();
+        QVERIFY(!w.isVisible());
     }
 
     void aMissingWallpaperIsReported()

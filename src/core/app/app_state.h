@@ -6,6 +6,7 @@
 #include "core/app/progress.h"
 #include "core/app/settings_record.h"
 #include "core/deck/card_filter.h"
+#include "core/deck/deck.h"
 
 #include <array>
 #include <cstdint>
@@ -28,13 +29,12 @@ struct AppState {
     std::string SetFileToInstall;
     std::string PreviousDbVersion;
     bool StartupDone = false;
-    bool DeckModified = false;
-    std::string DeckFileName;
-    bool DeckHasFileName = false;
     bool CardListOrderChanged = false;
     bool DeckOrderChanged = false;
-    std::array<std::int32_t, 6> DeckGroupEnds{};
     bool CollectionClickEnabled = true;
+
+    Deck deck; // with its modified flag, file binding and type group ends
+    std::string caption = "Strakon Deck Builder"; // of the main window
 
     SettingsRecord settings = SettingsRecord::defaults();
     HtmlStyleRecord htmlStyle;

@@ -73,13 +73,10 @@ void runStartup(AppState& state)
     state.StartupDone = false;
     state.CardListOrderChanged = false;
     state.DeckOrderChanged = false;
-    state.DeckGroupEnds.fill(0);
-    state.DeckModified = false;
+    state.deck = Deck();
     state.CollectionClickEnabled = true;
 
     loadPreferences(state);
-    state.DeckHasFileName = false;
-    state.DeckFileName.clear();
 
     listSetFiles(state);
     listInstalledSets(state);

@@ -76,6 +76,14 @@ CardRecord readCard(const Folders& folders, const CardIndexEntry& entry, int slo
     return reader.read(entry, slot);
 }
 
+std::optional<CardRecord> lookupCard(const Folders& folders, const std::string& name)
+{
+    const FoundEntry found = findEntry(folders, name);
+    if (!found.found)
+        return std::nullopt;
+    return readCard(folders, found.entry);
+}
+
 IndexScan::IndexScan(const Folders& folders)
     : file_(indexPath(folders), CardIndexEntry::kSize, RecordFile::Mode::Read),
       count_(file_.count()),

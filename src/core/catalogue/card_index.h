@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ private:
 };
 
 CardRecord readCard(const Folders& folders, const CardIndexEntry& entry, int slot = 0);
+// A card by name: its entry found in the index, then its reference printing; nothing when the
+// index does not hold the name.
+std::optional<CardRecord> lookupCard(const Folders& folders, const std::string& name);
 
 // Visits the index entries in file order, the header skipped.
 class IndexScan {

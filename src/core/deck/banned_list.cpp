@@ -7,22 +7,74 @@
 namespace strakon {
 namespace {
 
-constexpr std::size_t kRecordSize = 71; // a length byte and 70 characters
+constexpr std::size_t kRecordSize = 1 + kBannedNameMax; // a length byte and 70 characters
+using Record = std::array<std::uint8_t, kRecordSize>;
+
+std::string bannedPath(const Folders& folders) { return joinPath(folders.program, kBannedFile); }
 
 } // namespace
 
+bool isBannedCard(const NameList& banned, const std::string& cardName)
+{
+    return banned.containsIgnoringCase(cardName.substr(0, kBannedNameMax));
+}
+
 std::vector<std::string> readBannedFile(const Folders& folders)
 {
-    const std::string path = joinPath(folders.program, kBannedFile);
+    const std::string path = bannedPath(folders);
     std::vector<std::string> names;
     if (!fileExists(path))
         return names;
     RecordFile file(path, kRecordSize, RecordFile::Mode::Read);
     RecordScanner scan(file, 0);
-    std::array<std::uint8_t, kRecordSize> record;
+    Record record;
     while (scan.next(record))
-        names.push_back(getShortString(record, 0, 70));
+        names.push_back(getShortString(record, 0, kBannedNameMax));
     return names;
+}
+
+std::optional<std::string> includeBannedCard(const Folders& folders, NameList& banned, const std::string& name,
+                                             const Collation& collation)
+{
+    // The list holds names as cut for the file, so a long name is looked for as cut: banning it
+    // twice would otherwise store it twice.
+    const std::string cut = name.substr(0, kBannedNameMax);
+    if (banned.containsIgnoringCase(cut))
+        return "     " + name + " is already in the banned cards list.  Select a different card to ban!";
+
+    const std::string path = bannedPath(folders);
+    Record record;
+    putShortString(record, 0, kBannedNameMax, cut);
+    RecordFile file(path, kRecordSize, fileExists(path) ? RecordFile::Mode::ReadWrite : RecordFile::Mode::Create);
+    file.append(record);
+    file.close();
+    banned.add(cut, collation);
+    return std::nullopt;
+}
+
+std::optional<std::string> removeBannedCard(const Folders& folders, NameList& banned, int selected)
+{
+    if (selected < 0 || selected >= int(banned.size()))
+        return "     You are trying to remove a Banned Card from the list, but have yet to select one.  Choose a card, "
+               "then try again.";
+
+    const std::string cut = banned[std::size_t(selected)].substr(0, kBannedNameMax);
+    const std::string path = bannedPath(folders);
+    FileReplacement replacement(path, kBannedTempFile, kRecordSize);
+    // A missing "banned.crd" reads as an empty one: the rewrite leaves an empty file behind.
+    if (fileExists(path)) {
+        RecordFile old(path, kRecordSize, RecordFile::Mode::Read);
+        RecordScanner scan(old, 0);
+        RecordAppender out(replacement.file());
+        Record record;
+        while (scan.next(record))
+            if (getShortString(record, 0, kBannedNameMax) != cut)
+                out.add(record);
+        out.flush();
+    }
+    replacement.commit();
+    banned.remove(selected);
+    return std::nullopt;
 }
 
 } // namespace strakon

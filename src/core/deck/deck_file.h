@@ -1,0 +1,34 @@
+#pragma once
+
+// The deck file "*.dkf": 4-byte records (16-bit count, one character, a pad byte) holding strings
+// and lists; the oldest decks are a plain byte file of '*'-terminated fields.
+
+#include "core/deck/card_lookup.h"
+#include "core/deck/deck.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace strakon {
+
+// A deck file is a few kilobytes; anything beyond this is not a deck and is refused unread.
+inline constexpr std::int64_t kMaxDeckFileBytes = std::int64_t(16) << 20;
+
+// Writes the deck in the current layout, through a temporary file beside `path` that replaces it
+// only once complete. Throws FileError.
+void writeDeckFile(const std::string& path, const Deck& deck);
+
+struct DeckFileRead {
+    std::string version;                // the file's version tag
+    std::optional<std::string> refusal; // the file is newer than this program; nothing else was read
+    bool needsConversion = false;       // read completely, in a layout older than the current one
+};
+
+// Empties `deck` (as New does) and reads the file into it; entries go where deck order `order`
+// ('A', 'T' or 'M') puts them. `lookup` serves the recounts of old layouts and the by-type order.
+// Sets deck.fileVersion; the file name, modified flag and any conversion are the caller's.
+// Throws FileError for a damaged file, keeping what was read so far; never writes the file.
+DeckFileRead readDeckFile(const std::string& path, Deck& deck, char order, const CardLookup& lookup);
+
+} // namespace strakon

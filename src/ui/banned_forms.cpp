@@ -1,0 +1,106 @@
+#include "ui/banned_forms.h"
+
+#include "core/deck/banned_list.h"
+#include "core/io/file_error.h"
+#include "qt/cp1252.h"
+#include "ui/dialog_seam.h"
+#include "ui/error_form.h"
+#include "ui/hover_text.h"
+#include "ui/system_message.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace strakon {
+
+AddBannedForm::AddBannedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowTitle("Add banned Card");
+    setFixedSize(300, 150);
+    setStyleSheet("QDialog { background: black; border: 2px solid #808080; } QLabel { color: white; }");
+    auto* label = new QLabel("Select a card from the drop down list below to add it to the Banned Cards List.", this);
+    label->setWordWrap(true);
+    BannedChoose = new QComboBox(this);
+    auto* ok = new HoverText("OK", Qt::yellow, Qt::green, this);
+    auto* cancel = new HoverText("CANCEL", Qt::yellow, Qt::red, this);
+    connect(ok, &HoverText::clicked, this, &QDialog::accept);
+    connect(cancel, &HoverText::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addSpacing(60);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(BannedChoose);
+    layout->addLayout(buttons);
+}
+
+BannedCardsForm::BannedCardsForm(AppState& state, ErrorForm& errors, QWidget* parent)
+    : QDialog(parent), state_(state), errors_(errors)
+{
+    setWindowTitle("Strakon Banned Cards");
+    setFixedSize(300, 340);
+    BannedCardsList = new QListWidget(this);
+    BitBtn1 = new QPushButton("Include a banned card to list", this);
+    BitBtn2 = new QPushButton("Remove banned card from list", this);
+    Button1 = new QPushButton("Done", this);
+    addBannedForm = new AddBannedForm(this);
+    connect(BitBtn1, &QPushButton::clicked, this, &BannedCardsForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &BannedCardsForm::BitBtn2Click);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BannedCardsList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit cardClicked(item->text()); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BannedCardsList, 1);
+    layout->addWidget(BitBtn1);
+    layout->addWidget(BitBtn2);
+    layout->addWidget(Button1);
+}
+
+void BannedCardsForm::showLists()
+{
+    BannedCardsList->clear();
+    for (const std::string& name : state_.bannedCards.names())
+        BannedCardsList->addItem(fromCp1252(name));
+    addBannedForm->BannedChoose->clear();
+    for (const std::string& name : state_.bannedChoose.names())
+        addBannedForm->BannedChoose->addItem(fromCp1252(name));
+}
+
+void BannedCardsForm::BitBtn1Click()
+{
+    QComboBox* choose = addBannedForm->BannedChoose;
+    if (choose->count() > 0)
+        choose->setCurrentIndex(0);
+    int answer = QDialog::Rejected;
+    if (!DialogSeam::takeAnswer(answer))
+        answer = addBannedForm->exec();
+    if (answer != QDialog::Accepted || choose->currentIndex() < 0)
+        return;
+    try {
+        if (auto message = includeBannedCard(state_.folders, state_.bannedCards, toCp1252(choose->currentText()), state_.collation))
+            errors_.showMessage(fromCp1252(*message));
+    } catch (const FileError& e) {
+        showSystemMessage(this, e.what());
+    }
+    showLists();
+}
+
+void BannedCardsForm::BitBtn2Click()
+{
+    try {
+        if (auto message = removeBannedCard(state_.folders, state_.bannedCards, BannedCardsList->currentRow()))
+            errors_.showMessage(fromCp1252(*message));
+    } catch (const FileError& e) {
+        showSystemMessage(this, e.what());
+    }
+    showLists();
+}
+
+} // namespace strakon

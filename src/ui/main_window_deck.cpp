@@ -1,0 +1,389 @@
+// The deck side of the main window: the commands of the File menu, drag and drop between the
+// card list and the deck list, the header fields, Undo and Redo.
+
+#include "ui/main_window.h"
+
+#include "core/app/recent_decks.h"
+#include "core/deck/deck_commands.h"
+#include "core/deck/deck_order.h"
+#include "core/deck/deck_rules.h"
+#include "core/deck/sample_draw.h"
+#include "core/io/file_error.h"
+#include "qt/appearance.h"
+#include "qt/cp1252.h"
+#include "ui/appearance_form.h"
+#include "ui/banned_forms.h"
+#include "ui/card_qty_form.h"
+#include "ui/drag_list.h"
+#include "ui/draw_form.h"
+#include "ui/error_form.h"
+#include "ui/no_user_form.h"
+#include "ui/pages.h"
+#include "ui/system_message.h"
+#include "ui/text_kind.h"
+#include "widgets/wallpaper_panel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace strakon {
+namespace {
+
+// One step of Undo: the deck before and after a change. Restoring a whole deck keeps its entries,
+// lists, counters and group ends exactly as they were.
+class DeckChange : public QUndoCommand {
+public:
+    DeckChange(const QString& text, Deck before, Deck after, std::function<void(const Deck&)> restore, int mergeId)
+        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)), restore_(std::move(restore)),
+          mergeId_(mergeId)
+    {
+    }
+    void undo() override { restore_(before_); }
+    void redo() override
+    {
+        if (!done_) { // the change itself has been made already
+            done_ = true;
+            return;
+        }
+        restore_(after_);
+    }
+    int id() const override { return mergeId_; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        after_ = static_cast<const DeckChange*>(other)->after_;
+        return true;
+    }
+
+private:
+    Deck before_, after_;
+    std::function<void(const Deck&)> restore_;
+    int mergeId_;
+    bool done_ = false;
+};
+
+// Memo texts keep CR LF in the deck; the editor shows plain line feeds.
+QString memoText(const std::string& text) { return fromCp1252(text).replace("\r\n", "\n"); }
+std::string deckText(const QPlainTextEdit* memo) { return toCp1252(memo->toPlainText().replace("\n", "\r\n")); }
+
+bool sameDeck(const Deck& a, const Deck& b)
+{
+    return a.entries == b.entries && a.counters == b.counters && a.typeLists == b.typeLists && a.name == b.name
+        && a.author == b.author && a.affiliation == b.affiliation && a.strategies == b.strategies && a.misc == b.misc
+        && a.groupEnds == b.groupEnds && a.modified == b.modified;
+}
+
+void fillList(QListWidget* list, const std::vector<std::string>& items)
+{
+    list->clear();
+    for (const std::string& item : items)
+        list->addItem(fromCp1252(item));
+}
+
+} // namespace
+
+void MainWindow::connectDeck()
+{
+    connect(NewDeck, &QToolButton::clicked, this, &MainWindow::NewDeckClick);
+    connect(OpenDeck, &QToolButton::clicked, this, &MainWindow::OpenDeckClick);
+    connect(SaveDeck, &QToolButton::clicked, this, &MainWindow::SaveDeckClick);
+    connect(PrintDeck, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
+    connect(FilterButton, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
+    connect(TabSheet1->Button2, &QPushButton::clicked, this, &MainWindow::SampleDraw1Click);
+
+    connect(TabSheet1->DeckList, &DragList::dropped, this, &MainWindow::DeckListDragDrop);
+    connect(TabSheet1->CardListBox, &DragList::dropped, this,
+            [this](DragList* source, int quantity, int, QPoint) { CardListBoxDragDrop(source, quantity); });
+    connect(TabSheet1->CardListBox, &QListWidget::itemDoubleClicked, this, &MainWindow::CardListBoxDblClick);
+    connect(TabSheet1->DeckList, &QListWidget::itemDoubleClicked, this, &MainWindow::DeckListDblClick);
+
+    InformationPage* info = TabSheet3;
+    connect(info->DeckName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        headerEdited("Deck Name", 1, [&](Deck& d) { d.name = toCp1252(text); });
+    });
+    connect(info->DeckAuthor, &QLineEdit::textEdited, this, [this](const QString& text) {
+        headerEdited("Author", 2, [&](Deck& d) { d.author = toCp1252(text); });
+    });
+    connect(info->AffiliationBox, &QComboBox::activated, this, [this](int index) {
+        headerEdited("Affiliation", 3, [&](Deck& d) { d.affiliation = index; });
+    });
+    connect(info->Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        headerEdited("Strategies", 4, [this](Deck& d) { d.strategies = deckText(TabSheet3->Memo1); });
+    });
+    connect(info->Memo2, &QPlainTextEdit::textChanged, this, [this] {
+        headerEdited("Miscellaneous Information", 5, [this](Deck& d) { d.misc = deckText(TabSheet3->Memo2); });
+    });
+    appearanceForm_->regroupDeck = [this] {
+        regroupDeck(state_.deck, state_.settings.DeckOrder, indexLookup(state_));
+    };
+    connect(bannedCardsForm_, &BannedCardsForm::cardClicked, this, [](const QString&) {});
+
+    chooseOpenFile = [this] {
+        return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", fromCp1252(state_.folders.program),
+                                            "Deck Files (*.dkf)");
+    };
+    chooseSaveFile = [this](const QString& proposal) {
+        QFileDialog dialog(this, "Deck Builder Save Dialog", fromCp1252(state_.folders.program), "Deck Files (*.dkf)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("dkf");
+        dialog.selectFile(proposal);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+}
+
+DeckDialogs MainWindow::deckDialogs()
+{
+    DeckDialogs d;
+    d.askYesNo = [this](const std::string& q) { return noUserForm_->ask(fromCp1252(q)) == NoUserForm::Yes; };
+    d.tell = [this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); };
+    d.askSaveFile = [this](const std::string& proposal) -> std::optional<std::string> {
+        const QString chosen = chooseSaveFile(fromCp1252(proposal));
+        return chosen.isEmpty() ? std::nullopt : std::optional<std::string>(toCp1252(chosen));
+    };
+    return d;
+}
+
+void MainWindow::changeDeck(const QString& what, const std::function<void()>& change, int mergeId)
+{
+    const Deck before = state_.deck;
+    try {
+        change();
+    } catch (const FileError& e) {
+        showSystemMessage(this, e.what());
+    }
+    if (!sameDeck(before, state_.deck))
+        undoStack_->push(new DeckChange(what, before, state_.deck, [this](const Deck& d) { restoreDeck(d); }, mergeId));
+    showDeck();
+}
+
+void MainWindow::restoreDeck(const Deck& deck)
+{
+    // The file binding belongs to the file, not to the step undone.
+    const bool bound = state_.deck.hasFileName;
+    const std::string file = state_.deck.fileName;
+    state_.deck = deck;
+    state_.deck.hasFileName = bound;
+    state_.deck.fileName = file;
+    showDeck();
+}
+
+void MainWindow::headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit)
+{
+    changeDeck("Edit " + what, [&] {
+        edit(state_.deck);
+        state_.deck.modified = true;
+    }, field);
+}
+
+void MainWindow::showDeck()
+{
+    const Deck& deck = state_.deck;
+    const int selected = TabSheet1->DeckList->currentRow();
+    fillList(TabSheet1->DeckList, deck.entries);
+    if (selected < TabSheet1->DeckList->count())
+        TabSheet1->DeckList->setCurrentRow(selected);
+    QListWidget* lists[] = {TabSheet2->CommandCardList, TabSheet2->MechCardList, TabSheet2->MissionCardList,
+                            TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList};
+    for (int i = 0; i < kTypeListCount; ++i)
+        fillList(lists[i], deck.typeLists[std::size_t(i)]);
+    for (int c = 0; c < kCounterCount; ++c)
+        TabSheet2->counterBoxes[std::size_t(c)]->setText(fromCp1252(deck.counters[std::size_t(c)]));
+
+    InformationPage* info = TabSheet3;
+    const QSignalBlocker a(info->DeckName), b(info->DeckAuthor), c(info->AffiliationBox), d(info->Memo1), e(info->Memo2);
+    if (toCp1252(info->DeckName->text()) != deck.name)
+        info->DeckName->setText(fromCp1252(deck.name));
+    if (toCp1252(info->DeckAuthor->text()) != deck.author)
+        info->DeckAuthor->setText(fromCp1252(deck.author));
+    info->AffiliationBox->setCurrentIndex(deck.affiliation);
+    if (deckText(info->Memo1) != deck.strategies)
+        info->Memo1->setPlainText(memoText(deck.strategies));
+    if (deckText(info->Memo2) != deck.misc)
+        info->Memo2->setPlainText(memoText(deck.misc));
+    TabSheet1->DeckNameText->setText(deck.name.empty() && !deck.modified && !deck.hasFileName ? "Deck List"
+                                                                                            : fromCp1252(deck.name));
+    SaveDeck->setEnabled(deck.modified);
+    setWindowTitle(fromCp1252(state_.caption));
+}
+
+void MainWindow::selectFirstDeckEntry()
+{
+    if (TabSheet1->DeckList->count() > 0)
+        TabSheet1->DeckList->setCurrentRow(0);
+}
+
+void MainWindow::NewDeckClick()
+{
+    if (!newDeck(state_, deckDialogs()))
+        return;
+    undoStack_->clear();
+    showDeck();
+}
+
+void MainWindow::OpenDeckClick()
+{
+    if (!confirmOpen(state_, deckDialogs()))
+        return;
+    const QString path = chooseOpenFile();
+    if (!path.isEmpty())
+        openDeckFile(toCp1252(path));
+    selectFirstDeckEntry();
+}
+
+void MainWindow::openDeckFile(const std::string& path)
+{
+    const std::string before = state_.deck.fileName;
+    guarded([&] { openDeck(state_, path, true, deckDialogs()); });
+    if (state_.deck.hasFileName && state_.deck.fileName == path) {
+        undoStack_->clear();
+        rememberDeck();
+    }
+    showDeck();
+}
+
+void MainWindow::SaveDeckClick()
+{
+    bool saved = false;
+    guarded([&] { saved = saveDeck(state_, deckDialogs()); });
+    if (saved)
+        rememberDeck();
+    showDeck();
+    selectFirstDeckEntry();
+}
+
+void MainWindow::SaveAs1Click()
+{
+    state_.deck.hasFileName = false;
+    SaveDeckClick();
+}
+
+void MainWindow::Exit1Click()
+{
+    if (!confirmExit(state_, deckDialogs()))
+        return;
+    exitConfirmed_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!exitConfirmed_)
+        guarded([this] { offerSaveOnClose(state_, deckDialogs()); });
+    event->accept();
+}
+
+void MainWindow::rememberDeck()
+{
+    guarded([this] { rememberRecentDeck(state_.folders, state_.deck.fileName); });
+    showRecentDecks();
+}
+
+void MainWindow::showRecentDecks()
+{
+    RecentDecks1->clear();
+    std::vector<std::string> decks;
+    try {
+        decks = readRecentDecks(state_.folders);
+    } catch (const FileError&) {
+        // A damaged list of recent decks only loses the shortcut.
+    }
+    for (const std::string& path : decks)
+        RecentDecks1->addAction(fromCp1252(path), this, [this, path] {
+            if (confirmOpen(state_, deckDialogs()))
+                openDeckFile(path);
+        });
+    RecentDecks1->setEnabled(!decks.empty());
+}
+
+void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index, QPoint globalPos)
+{
+    if (source == TabSheet1->DeckList) {
+        const int from = TabSheet1->DeckList->currentRow();
+        changeDeck("Move", [&] {
+            if (moveEntry(state_.deck, state_.settings.DeckOrder, from, index))
+                state_.deck.modified = true;
+        });
+        return;
+    }
+    if (source != TabSheet1->CardListBox || !TabSheet1->CardListBox->currentItem())
+        return;
+    const std::string name = toCp1252(TabSheet1->CardListBox->currentItem()->text());
+    changeDeck("Add " + fromCp1252(name), [&] {
+        const auto card = indexLookup(state_)(name);
+        if (!card)
+            return;
+        const DeckRules rules{state_.settings, state_.bannedCards};
+        const DropAnswers answers{[this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); },
+                                  [this, globalPos] { return cardQtyForm_->ask(globalPos); }};
+        dropCardOnDeck(state_.deck, rules, *card, name, dragQuantity, {index, false}, answers);
+    });
+}
+
+void MainWindow::CardListBoxDragDrop(DragList* source, int dragQuantity)
+{
+    if (source != TabSheet1->DeckList)
+        return;
+    const int selected = TabSheet1->DeckList->currentRow();
+    if (selected < 0)
+        return;
+    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, dragQuantity, indexLookup(state_)); });
+}
+
+void MainWindow::CardListBoxDblClick()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centre(screen.width() / 2, screen.height() / 2);
+    if (!TabSheet1->CardListBox->currentItem())
+        return;
+    const std::string name = toCp1252(TabSheet1->CardListBox->currentItem()->text());
+    changeDeck("Add " + fromCp1252(name), [&] {
+        const auto card = indexLookup(state_)(name);
+        if (!card)
+            return;
+        const DeckRules rules{state_.settings, state_.bannedCards};
+        const DropAnswers answers{[this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); },
+                                  [this, centre] { return cardQtyForm_->ask(centre); }};
+        dropCardOnDeck(state_.deck, rules, *card, name, 1, {0, true}, answers);
+    });
+}
+
+void MainWindow::DeckListDblClick()
+{
+    const int selected = TabSheet1->DeckList->currentRow();
+    if (selected < 0)
+        return;
+    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, 1, indexLookup(state_)); });
+}
+
+void MainWindow::BannedCards1Click()
+{
+    bannedCardsForm_->showLists();
+    bannedCardsForm_->exec();
+}
+
+void MainWindow::SampleDraw1Click()
+{
+    const SettingsRecord& s = state_.settings;
+    if (!s.Wallpaper.empty()) {
+        try {
+            drawForm_->Wallpaper1->setPicture(loadPicture(state_.folders.program + "/" + s.Wallpaper));
+        } catch (const PictureError& e) {
+            showSystemMessage(this, fromCp1252(e.what()));
+        }
+    }
+    applyTextKind(drawForm_->ListBox1, s.Standard, s.StandardBackColor);
+    drawForm_->deal(drawPile(state_.deck));
+    drawForm_->exec();
+}
+
+} // namespace strakon
