@@ -63,11 +63,6 @@ int cards(Arguments& args, AppState& state)
     return kDone;
 }
 
-struct Command {
-    const char* name;
-    int (*run)(Arguments&, AppState&);
-};
-
 const Command kCommands[] = {
     {"startup", [](Arguments& args, AppState&) { args.expectEnd(); return int(kDone); }},
     {"sets", sets},
@@ -78,17 +73,13 @@ const Command kCommands[] = {
 
 } // namespace
 
-bool isCatalogueCommand(const std::string& command)
-{
-    return std::any_of(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return command == c.name; });
-}
-
-int runCatalogueCommand(const std::string& command, Arguments& args, AppState& state)
-{
-    for (const Command& c : kCommands)
-        if (command == c.name)
-            return c.run(args, state);
-    throw UsageError("unknown command '" + command + "'");
-}
+const CommandGroup kCatalogueCommands{
+    kCommands,
+    "  startup                      the start-up sequence only\n"
+    "  sets                         the captions of the Install Set menu\n"
+    "  install SET                  install a set of the Art folder (an installed one only refreshes)\n"
+    "  rebuild                      build the card index anew from every set file\n"
+    "  cards [--alpha|--by-type]    the card list\n",
+};
 
 } // namespace strakon::cli

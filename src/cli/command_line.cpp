@@ -3,6 +3,7 @@
 #include "qt/cp1252.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 namespace strakon::cli {
@@ -29,8 +30,36 @@ void Arguments::expectEnd() const
         throw UsageError("unexpected argument '" + args_[next_] + "'");
 }
 
+std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t low, std::int64_t high)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw UsageError(what + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high)
+                         + ", not '" + text + "'");
+    return value;
+}
+
+bool yesNo(const std::string& text, const std::string& what)
+{
+    if (text != "yes" && text != "no")
+        throw UsageError(what + " takes yes or no, not '" + text + "'");
+    return text == "yes";
+}
+
 void printLine(const std::string& programText) { std::cout << fromCp1252(programText).toStdString() << '\n'; }
 
 void printMessage(const std::string& programText) { std::cerr << fromCp1252(programText).toStdString() << '\n'; }
+
+void Messages::tell(const std::string& message)
+{
+    printMessage(message);
+    told_.push_back(message);
+}
+
+bool Messages::shown(const std::string& message) const
+{
+    return std::find(told_.begin(), told_.end(), message) != told_.end();
+}
 
 } // namespace strakon::cli

@@ -2,6 +2,8 @@
 
 #include "core/app/app_state.h"
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,10 +31,41 @@ private:
     std::size_t next_ = 0;
 };
 
+// A whole number within [low, high], or a usage error naming `what`.
+std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t low, std::int64_t high);
+// "yes" or "no", or a usage error naming `what`.
+bool yesNo(const std::string& text, const std::string& what);
+
 void printLine(const std::string& programText); // data to standard output
 void printMessage(const std::string& programText); // a message to standard error
 
-int runCatalogueCommand(const std::string& command, Arguments& args, AppState& state);
-bool isCatalogueCommand(const std::string& command);
+// The messages the program shows during one command, each printed as it comes; any of them makes
+// the run end with status 1.
+class Messages {
+public:
+    void tell(const std::string& message);
+    bool shown(const std::string& message) const;
+    int status() const { return told_.empty() ? kDone : kMessageShown; }
+
+private:
+    std::vector<std::string> told_;
+};
+
+// One command: its first word and what runs it, after the start-up sequence.
+struct Command {
+    const char* name;
+    int (*run)(Arguments&, AppState&);
+};
+
+// The commands of one file, with their lines of the --help text.
+struct CommandGroup {
+    std::span<const Command> commands;
+    const char* help;
+};
+
+extern const CommandGroup kCatalogueCommands;
+extern const CommandGroup kPrefsCommands;
+extern const CommandGroup kDeckCommands;
+extern const CommandGroup kBannedCommands;
 
 } // namespace strakon::cli

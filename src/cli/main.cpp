@@ -28,17 +28,25 @@ std::string executablePath()
     return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
 }
 
-constexpr const char* kCommandList =
-    "commands:\n"
-    "  startup                      the start-up sequence only\n"
-    "  sets                         the captions of the Install Set menu\n"
-    "  install SET                  install a set of the Art folder (an installed one only refreshes)\n"
-    "  rebuild                      build the card index anew from every set file\n"
-    "  cards [--alpha|--by-type]    the card list\n";
+// The command groups, in the order --help lists them.
+const CommandGroup* const kGroups[] = {&kCatalogueCommands, &kPrefsCommands, &kDeckCommands, &kBannedCommands};
+
+constexpr const char* kExitStatuses =
+    "exit status: 0 done; 1 a message was shown (on standard error, one a line); 2 wrong usage;\n"
+    "  3 a file error ended the command\n";
+
+const Command* findCommand(const std::string& name)
+{
+    for (const CommandGroup* group : kGroups)
+        for (const Command& c : group->commands)
+            if (name == c.name)
+                return &c;
+    return nullptr;
+}
 
 int usage(const std::string& why)
 {
-    std::cerr << why << '\n' << kUsageLine << '\n';
+    std::cerr << fromCp1252(why).toStdString() << '\n' << kUsageLine << '\n';
     return kUsage;
 }
 
@@ -80,20 +88,24 @@ int main(int argc, char** argv)
         return usage(e.what());
     }
     if (next < args.size() && (args[next] == "--help" || args[next] == "-h")) {
-        std::cout << kUsageLine << '\n' << kCommandList;
+        std::cout << kUsageLine << "\ncommands:\n";
+        for (const CommandGroup* group : kGroups)
+            std::cout << group->help;
+        std::cout << kExitStatuses;
         return kDone;
     }
     if (next >= args.size())
         return usage("missing COMMAND");
     const std::string command = args[next];
-    if (!isCatalogueCommand(command))
+    const Command* run = findCommand(command);
+    if (!run)
         return usage("unknown command '" + command + "'");
     Arguments commandArgs(std::vector<std::string>(args.begin() + std::ptrdiff_t(next) + 1, args.end()));
 
     state.collation = systemCollation();
     try {
         runStartup(state);
-        return runCatalogueCommand(command, commandArgs, state);
+        return run->run(commandArgs, state);
     } catch (const UsageError& e) {
         return usage(e.what());
     } catch (const FileError& e) {

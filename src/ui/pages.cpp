@@ -1,6 +1,7 @@
 #include "ui/pages.h"
 
 #include "core/deck/affiliations.h"
+#include "core/deck/deck.h"
 #include "qt/cp1252.h"
 #include "ui/drag_list.h"
 #include "widgets/lamp.h"
@@ -68,10 +69,11 @@ StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperP
     };
     std::size_t i = 0;
     for (const auto& c : counters) {
-        const int x = 4 + c.column * 120;
+        const int x = 4 + c.column * 124;
+        const int width = c.column == 0 ? 86 : 92;
         const int y = 8 + c.row * 22;
-        labels.add(this, c.caption, x, y + 2, 84);
-        *c.box = countBox(this, x + 84, y);
+        labels.add(this, c.caption, x, y + 2, width);
+        *c.box = countBox(this, x + width, y);
         counterBoxes[i++] = *c.box;
     }
     const struct {
@@ -83,9 +85,10 @@ StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperP
     };
     int y = 4;
     for (const auto& l : lists) {
-        labels.add(this, l.caption, 246, y);
+        labels.add(this, l.caption, 260, y);
         const int height = (l.list == &CommandCardList || l.list == &MechCardList) ? 62 : 36;
-        *l.list = place(new QListWidget(this), 244, y + 15, 146, height);
+        *l.list = place(new QListWidget(this), 258, y + 15, 132, height);
+        (*l.list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         y += height + 19;
     }
 }
@@ -94,7 +97,7 @@ InformationPage::InformationPage(FormLabels& labels, QWidget* parent) : Wallpape
 {
     labels.add(this, "Name", 8, 10);
     DeckName = place(new QLineEdit(this), 90, 6, 296, 21);
-    DeckName->setMaxLength(30);
+    DeckName->setMaxLength(int(kDeckNameMax));
     labels.add(this, "Author", 8, 36);
     DeckAuthor = place(new QLineEdit(this), 90, 32, 296, 21);
     labels.add(this, "Affiliatiom", 8, 62);

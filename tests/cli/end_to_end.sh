@@ -12,7 +12,7 @@ mkdir -p "$program" "$root/Art"
 cp "$sample_art"/*.set "$root/Art/"
 
 passed=0 failed=0
-check() { # description, then a command that must succeed
+check() { # description, then a command that must succeed (eval 'A && B' for several)
     local what=$1; shift
     if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $what"; fi
 }
@@ -28,10 +28,10 @@ limited_cards=$(dd if="$root/Art/Limited.set" bs=1961 status=none | wc -c)
 limited_cards=$((limited_cards / 1961 - 1)) # less the version header
 
 run startup
-check "startup succeeds" [ "$rc" = 0 ] && [ -z "$err" ] && [ -z "$out" ]
+check "startup succeeds" eval '[ "$rc" = 0 ] && [ -z "$err" ] && [ -z "$out" ]'
 check "settings.mbs is one record" [ "$(size "$program/settings.mbs")" = 2004 ]
 check "html.mbs is one record" [ "$(size "$program/html.mbs")" = 1044 ]
-check "Limited.set is the only installed set" [ "$(text_at "$program/settings.mbs" 576)" = "Limited.set" ] && [ -z "$(text_at "$program/settings.mbs" 647)" ]
+check "Limited.set is the only installed set" eval '[ "$(text_at "$program/settings.mbs" 576)" = "Limited.set" ] && [ -z "$(text_at "$program/settings.mbs" 647)" ]'
 check "settings version" [ "$(text_at "$program/settings.mbs" 1925)" = "v2.00e" ]
 check "the index holds Limited alone" [ "$(size "$program/cards.mbd")" = $(((limited_cards + 1) * 376)) ]
 check "the index version" [ "$(text_at "$program/cards.mbd" 0)" = "2.00e" ]
@@ -52,25 +52,25 @@ check "by type lists the same cards" [ "$(sort "$root/out" | md5sum)" = "$(run c
 
 cp "$program/cards.mbd" "$root/index.before"
 run install Limited
-check "installing an installed set changes nothing" [ "$rc" = 0 ] && cmp -s "$program/cards.mbd" "$root/index.before"
+check "installing an installed set changes nothing" eval '[ "$rc" = 0 ] && cmp -s "$program/cards.mbd" "$root/index.before"'
 run install Arsenal
-check "install Arsenal" [ "$rc" = 0 ] && [ "$(text_at "$program/settings.mbs" 647)" = "Arsenal.set" ]
+check "install Arsenal" eval '[ "$rc" = 0 ] && [ "$(text_at "$program/settings.mbs" 647)" = "Arsenal.set" ]'
 check "Arsenal cards join the index" [ "$(size "$program/cards.mbd")" -gt "$(size "$root/index.before")" ]
 run install Nowhere
-check "an unknown set is a usage error" [ "$rc" = 2 ] && [[ "$err" == *"usage: deckbuilder-cli"* ]]
+check "an unknown set is a usage error" eval '[ "$rc" = 2 ] && [[ "$err" == *"usage: deckbuilder-cli"* ]]'
 
 run rebuild
-check "rebuild" [ "$rc" = 0 ] && [ "$(text_at "$program/settings.mbs" 576)" = "Arsenal.set" ] && [ "$(text_at "$program/settings.mbs" 860)" = "Limited.set" ]
+check "rebuild" eval '[ "$rc" = 0 ] && [ "$(text_at "$program/settings.mbs" 576)" = "Arsenal.set" ] && [ "$(text_at "$program/settings.mbs" 789)" = "Limited.set" ]'
 run cards
 all_cards=$(echo "$out" | wc -l)
-check "every set's cards after the rebuild" [ "$all_cards" -gt "$limited_cards" ] && [ "$(echo "$out" | sort -u | wc -l)" = "$all_cards" ]
+check "every set's cards after the rebuild" eval '[ "$all_cards" -gt "$limited_cards" ] && [ "$(echo "$out" | sort -u | wc -l)" = "$all_cards" ]'
 
 # A set file with only its header cannot be installed, and the index stays as it was.
 printf 'Set: Hollow\nVersion: 1.0\n' > "$root/hollow.txt"
 "$mkset" "$root/hollow.txt" "$root/Art/Hollow.set"
 cp "$program/cards.mbd" "$root/index.before"
 run install Hollow
-check "header-only set: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+check "header-only set: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
 check "header-only set: index unchanged" cmp -s "$program/cards.mbd" "$root/index.before"
 check "header-only set: no temporary file left" [ ! -e "$program/temp.mbd" ]
 rm "$root/Art/Hollow.set"
@@ -78,22 +78,22 @@ rm "$root/Art/Hollow.set"
 # An empty set file ends start-up while the menu is read.
 : > "$root/Art/Empty.set"
 run startup
-check "empty set file: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+check "empty set file: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
 rm "$root/Art/Empty.set"
 
 run -a "$root/NoArt" startup
-check "missing Art folder: file error" [ "$rc" = 3 ] && [ "$err" = "File not found" ]
+check "missing Art folder: file error" eval '[ "$rc" = 3 ] && [ "$err" = "File not found" ]'
 
 cp "$program/settings.mbs" "$root/settings.before"
 head -c 100 "$root/settings.before" > "$program/settings.mbs"
 run startup
-check "short preferences file: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+check "short preferences file: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
 check "short preferences file: left as it was" [ "$(size "$program/settings.mbs")" = 100 ]
 cp "$root/settings.before" "$program/settings.mbs"
 
 head -c 100 "$root/index.before" > "$program/cards.mbd"
 run startup
-check "index shorter than a record: file error" [ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]
+check "index shorter than a record: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
 
 run frobnicate
 check "unknown command: usage" [ "$rc" = 2 ]

@@ -5,6 +5,12 @@
 #include "qt/appearance.h"
 #include "ui/about_form.h"
 #include "ui/appearance_form.h"
+#include "ui/banned_forms.h"
+#include "ui/drag_list.h"
+#include "ui/draw_form.h"
+#include "ui/pages.h"
+#include "ui/dialog_seam.h"
+#include "core/deck/sample_draw.h"
 #include "ui/error_form.h"
 #include "ui/filter_gauge_form.h"
 #include "ui/no_user_form.h"
@@ -27,6 +33,14 @@ int main(int argc, char** argv)
     strakon::MainWindow window(strakon::Folders::forProgramFolder(argv[1]));
     window.show();
     window.FormShow();
+    // A small deck, so that the deck pages have something to show; refusals are not shown.
+    QStringList refusals;
+    strakon::DialogSeam::messages = &refusals;
+    for (int row : {0, 0, 3, 5, 8, 8, 8, 12, 20, 30}) {
+        window.TabSheet1->CardListBox->setCurrentRow(row);
+        window.CardListBoxDblClick();
+    }
+    strakon::DialogSeam::messages = nullptr;
     QApplication::processEvents();
     for (int i = 0; i < window.PageControl1->count(); ++i) {
         window.PageControl1->setCurrentIndex(i);
@@ -55,7 +69,11 @@ int main(int argc, char** argv)
     window.filterGaugeForm()->begin(200);
     for (int i = 0; i < 90; ++i)
         window.filterGaugeForm()->step();
+    window.bannedCardsForm()->showLists();
+    window.drawForm()->deal(strakon::drawPile(window.state().deck));
     const std::pair<QWidget*, const char*> dialogs[] = {
+        {window.bannedCardsForm(), "banned"}, {window.bannedCardsForm()->addBannedForm, "add-banned"},
+        {window.drawForm(), "sample-draw"},
         {window.errorForm(), "error"}, {window.noUserForm(), "no-user"}, {window.aboutForm(), "about"},
         {window.updateForm(), "update"}, {window.filterGaugeForm(), "filter-gauge"},
     };

@@ -29,11 +29,12 @@ inline constexpr int kTypeGroupCount = 6;
 int typeGroupOf(const std::string& cardType);
 
 inline constexpr const char* kCurrentDeckVersion = "v2.00e";
+inline constexpr std::size_t kDeckNameMax = 30;
 
 // The one deck the program edits: its header, entries, per-type lists, counters and file state.
 struct Deck {
     int affiliation = -1; // index into kDeckAffiliations; -1 none
-    std::string name;     // at most 30 characters
+    std::string name;     // at most kDeckNameMax characters
     std::string author;
     std::string strategies; // lines separated by CR LF
     std::string misc;
