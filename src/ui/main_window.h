@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/app_state.h"
+#include "core/deck/deck_order.h"
 #include "ui/page_layout.h"
 
 #include <QMainWindow>
@@ -121,6 +122,7 @@ private:
     void selectFirstDeckEntry();
     void rememberDeck();
     void showRecentDecks();
+    void addSelectedCard(int dragQuantity, DropPlace place, QPoint promptCorner);
     void headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit);
 
     AppState state_;

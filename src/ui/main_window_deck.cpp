@@ -315,7 +315,13 @@ void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index,
         });
         return;
     }
-    if (source != TabSheet1->CardListBox || !TabSheet1->CardListBox->currentItem())
+    if (source == TabSheet1->CardListBox)
+        addSelectedCard(dragQuantity, {index, false}, globalPos);
+}
+
+void MainWindow::addSelectedCard(int dragQuantity, DropPlace place, QPoint promptCorner)
+{
+    if (!TabSheet1->CardListBox->currentItem())
         return;
     const std::string name = toCp1252(TabSheet1->CardListBox->currentItem()->text());
     changeDeck("Add " + fromCp1252(name), [&] {
@@ -324,8 +330,8 @@ void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index,
             return;
         const DeckRules rules{state_.settings, state_.bannedCards};
         const DropAnswers answers{[this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); },
-                                  [this, globalPos] { return cardQtyForm_->ask(globalPos); }};
-        dropCardOnDeck(state_.deck, rules, *card, name, dragQuantity, {index, false}, answers);
+                                  [this, promptCorner] { return cardQtyForm_->ask(promptCorner); }};
+        dropCardOnDeck(state_.deck, rules, *card, name, dragQuantity, place, answers);
     });
 }
 
@@ -341,20 +347,9 @@ void MainWindow::CardListBoxDragDrop(DragList* source, int dragQuantity)
 
 void MainWindow::CardListBoxDblClick()
 {
+    // As a drop at the centre of the screen, marked as a double-click.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint centre(screen.width() / 2, screen.height() / 2);
-    if (!TabSheet1->CardListBox->currentItem())
-        return;
-    const std::string name = toCp1252(TabSheet1->CardListBox->currentItem()->text());
-    changeDeck("Add " + fromCp1252(name), [&] {
-        const auto card = indexLookup(state_)(name);
-        if (!card)
-            return;
-        const DeckRules rules{state_.settings, state_.bannedCards};
-        const DropAnswers answers{[this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); },
-                                  [this, centre] { return cardQtyForm_->ask(centre); }};
-        dropCardOnDeck(state_.deck, rules, *card, name, 1, {0, true}, answers);
-    });
+    addSelectedCard(1, {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
 }
 
 void MainWindow::DeckListDblClick()
