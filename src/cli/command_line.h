@@ -55,6 +55,7 @@ private:
 struct Command {
     const char* name;
     int (*run)(Arguments&, AppState&);
+    bool drawsPictures = false; // needs fonts and pictures of the window system
 };
 
 // The commands of one file, with their lines of the --help text.
@@ -67,5 +68,6 @@ extern const CommandGroup kCatalogueCommands;
 extern const CommandGroup kPrefsCommands;
 extern const CommandGroup kDeckCommands;
 extern const CommandGroup kBannedCommands;
+extern const CommandGroup kCardCommands;
 
 } // namespace strakon::cli

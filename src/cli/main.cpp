@@ -5,11 +5,14 @@
 
 #include "core/app/startup.h"
 #include "core/io/file_error.h"
+#include "qt/appearance.h"
 #include "qt/collation.h"
 #include "qt/cp1252.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <iostream>
+#include <memory>
 #include <limits.h>
 #include <unistd.h>
 
@@ -29,7 +32,8 @@ std::string executablePath()
 }
 
 // The command groups, in the order --help lists them.
-const CommandGroup* const kGroups[] = {&kCatalogueCommands, &kPrefsCommands, &kDeckCommands, &kBannedCommands};
+const CommandGroup* const kGroups[] = {&kCatalogueCommands, &kCardCommands, &kPrefsCommands, &kDeckCommands,
+                                       &kBannedCommands};
 
 constexpr const char* kExitStatuses =
     "exit status: 0 done; 1 a message was shown (on standard error, one a line); 2 wrong usage;\n"
@@ -101,6 +105,18 @@ int main(int argc, char** argv)
     if (!run)
         return usage("unknown command '" + command + "'");
     Arguments commandArgs(std::vector<std::string>(args.begin() + std::ptrdiff_t(next) + 1, args.end()));
+
+    // Fonts and pictures need the window system; without a display its offscreen form serves.
+    // Standard error carries the program's messages only, so Qt's own notices are dropped.
+    std::unique_ptr<QGuiApplication> windowSystem;
+    if (run->drawsPictures) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        windowSystem = std::make_unique<QGuiApplication>(argc, argv);
+        registerFontSubstitutions();
+    }
 
     state.collation = systemCollation();
     try {

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 
 namespace strakon {
 
@@ -51,6 +52,8 @@ void registerFontSubstitutions()
     for (const auto& f : faces)
         QFont::insertSubstitution(f.face, f.substitute);
 }
+
+std::string currencyText(double amount) { return toCp1252(QLocale::system().toCurrencyString(amount, QString(), 2)); }
 
 QImage loadPicture(const std::string& path)
 {

@@ -26,6 +26,9 @@ std::uint8_t styleBitsOf(const QFont& font);
 // faces of the same width.
 void registerFontSubstitutions();
 
+// An amount of money in the system's currency format, with two decimals.
+std::string currencyText(double amount);
+
 // A picture that cannot be loaded, with the loader's own message.
 struct PictureError : std::runtime_error {
     using std::runtime_error::runtime_error;

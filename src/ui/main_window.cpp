@@ -10,6 +10,7 @@
 #include "ui/about_form.h"
 #include "ui/appearance_form.h"
 #include "ui/banned_forms.h"
+#include "ui/card_view.h"
 #include "ui/card_qty_form.h"
 #include "ui/draw_form.h"
 #include "ui/error_form.h"
@@ -140,8 +141,20 @@ QWidget* MainWindow::buildWorkArea(QWidget* parent)
 
     auto* frame = place(new QFrame(area), 14, 42, 210, 301); // Shape2
     frame->setStyleSheet("QFrame { background: black; border-radius: 10px; }");
-    auto* card = place(new QFrame(area), 20, 48, 198, 289); // PaintBox1
-    card->setStyleSheet("QFrame { background: #404040; border-radius: 4px; }");
+    PaintBox1 = new CardView(area);
+    PaintBox1->move(20, 48);
+    Memo3 = place(new QPlainTextEdit(area), 63, 230, 151, 92);
+    Memo3->setReadOnly(true);
+    Memo3->setFrameStyle(QFrame::NoFrame);
+    Memo3->setFocusPolicy(Qt::NoFocus);
+    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont memoFont("Times New Roman");
+    memoFont.setPixelSize(9);
+    Memo3->setFont(memoFont);
+    QPalette silver = Memo3->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    Memo3->setPalette(silver);
+    Memo3->hide();
 
     PageControl1 = place(new QTabWidget(area), 228, 4, 400, 372);
     TabSheet1 = new ConstructionPage(formLabels_, PageControl1);
@@ -170,8 +183,12 @@ QWidget* MainWindow::buildStatusBar(QWidget* parent)
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(2);
     const int widths[] = {110, 70, 150, 50};
+    const char* const texts[] = {"Commander's Edition", "Uncommon", "Scrye Median Price", "Qty for trade"};
+    QFont narrow("Arial Narrow");
+    narrow.setPointSize(8);
     for (std::size_t i = 0; i < StatusBar1.size(); ++i) {
-        auto* panel = new QLabel(bar);
+        auto* panel = new QLabel(texts[i], bar);
+        panel->setFont(narrow);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFixedWidth(widths[i]);
         row->addWidget(panel);
@@ -246,6 +263,7 @@ void MainWindow::connectCardLists()
             for (QListWidget* other : cardLists_)
                 if (other != list)
                     other->setCurrentRow(-1);
+            ListBoxClick(list);
         });
 }
 
@@ -302,6 +320,8 @@ void MainWindow::showCardList()
     for (const std::string& name : state_.cardList.names())
         list->addItem(fromCp1252(name));
     list->setCurrentRow(state_.cardList.selected);
+    if (state_.cardList.selected >= 0)
+        ListBoxClick(list);
 }
 
 void MainWindow::buildInstallSetMenu()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/app/app_state.h"
+#include "core/catalogue/card_record.h"
 #include "core/deck/deck_order.h"
 #include "ui/page_layout.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QListWidget;
@@ -14,12 +16,14 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class QUndoStack;
+class QPlainTextEdit;
 
 namespace strakon {
 
 class AboutForm;
 class AppearanceForm;
 class BannedCardsForm;
+class CardView;
 class CardQtyForm;
 class DragList;
 class DrawForm;
@@ -66,6 +70,11 @@ public:
     void CardListBoxDblClick();
     void DeckListDblClick();
     void BannedCards1Click();
+
+    // The card display: the selected item of `list` becomes the current card.
+    void ListBoxClick(QListWidget* list);
+    void showCardNamed(const std::string& name);
+    const std::optional<CardRecord>& currentCard() const { return currentCard_; }
     void SampleDraw1Click();
     QUndoStack* undoStack() const { return undoStack_; }
     // The file dialogs, replaceable by tests: a chosen path, or empty.
@@ -93,6 +102,8 @@ public:
     std::array<QLabel*, 4> StatusBar1{};
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
+    CardView* PaintBox1;
+    QPlainTextEdit* Memo3;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -122,6 +133,7 @@ private:
     void selectFirstDeckEntry();
     void rememberDeck();
     void showRecentDecks();
+    void paintCurrentCard();
     void addSelectedCard(int dragQuantity, DropPlace place, QPoint promptCorner);
     void headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit);
 
@@ -143,6 +155,8 @@ private:
     QUndoStack* undoStack_;
     std::string startupDeck_;
     bool exitConfirmed_ = false;
+    std::optional<CardRecord> currentCard_;
+    std::string lastPaintError_;
 };
 
 } // namespace strakon

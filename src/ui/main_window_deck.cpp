@@ -126,7 +126,9 @@ void MainWindow::connectDeck()
     appearanceForm_->regroupDeck = [this] {
         regroupDeck(state_.deck, state_.settings.DeckOrder, indexLookup(state_));
     };
-    connect(bannedCardsForm_, &BannedCardsForm::cardClicked, this, [](const QString&) {});
+    connect(bannedCardsForm_, &BannedCardsForm::cardClicked, this,
+            [this](const QString& name) { showCardNamed(toCp1252(name)); });
+    connect(drawForm_, &DrawForm::cardClicked, this, [this](const QString& name) { showCardNamed(toCp1252(name)); });
 
     chooseOpenFile = [this] {
         return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", fromCp1252(state_.folders.program),
@@ -218,8 +220,10 @@ void MainWindow::showDeck()
 
 void MainWindow::selectFirstDeckEntry()
 {
-    if (TabSheet1->DeckList->count() > 0)
+    if (TabSheet1->DeckList->count() > 0) {
         TabSheet1->DeckList->setCurrentRow(0);
+        ListBoxClick(TabSheet1->DeckList);
+    }
 }
 
 void MainWindow::NewDeckClick()

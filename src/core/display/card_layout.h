@@ -1,0 +1,47 @@
+#pragma once
+
+// The simulated card: the whole picture of one card record painted on a 198 x 289 canvas, and the
+// place and lines of the card text memo that lies over its lower part.
+
+#include "core/catalogue/card_record.h"
+#include "core/display/canvas.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace strakon {
+
+inline constexpr int kCardWidth = 198;
+inline constexpr int kCardHeight = 289;
+
+struct CardPaintInputs {
+    std::string programFolder, artFolder;
+    // Loads a picture file; nothing when it cannot be opened or decoded.
+    std::function<std::optional<Image>(const std::string& path)> loadPicture;
+    std::function<int(int n)> random; // 0 <= r < n, for the stars
+};
+
+// Where the card text memo goes, in the coordinates of the panel holding the card (whose top-left
+// corner is the card's (20, 48)), its lines, and from how many displayed lines (wrapped lines
+// counted) it shows a vertical scroll bar.
+struct MemoPlacement {
+    bool placed = false; // false: a card type of no known kind keeps the memo where it was
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::string> lines;
+    int scrollBarFromLines = 6;
+};
+
+struct CardPaintResult {
+    // "Cannot open file " + path of a required picture of the program folder; painting stopped there.
+    std::optional<std::string> error;
+    // Always filled: the pictures that can stop the painting come after the memo.
+    MemoPlacement memo;
+};
+
+// Paints the card from scratch, background and stars first. Card art that is missing or unreadable
+// leaves its area black; a missing picture of the program folder stops the painting with an error.
+CardPaintResult paintCard(Canvas& canvas, const CardRecord& card, const CardPaintInputs& inputs);
+
+} // namespace strakon

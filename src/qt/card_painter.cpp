@@ -1,0 +1,29 @@
+#include "qt/card_painter.h"
+
+#include "core/display/jpeg_image.h"
+#include "core/io/file_system.h"
+#include "qt/qt_canvas.h"
+
+#include <chrono>
+#include <random>
+
+namespace strakon {
+
+PaintedCard paintCardImage(const Folders& folders, const CardRecord& card)
+{
+    QtCanvas canvas(198, 289);
+    std::mt19937 random(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    CardPaintInputs inputs;
+    inputs.programFolder = folders.program;
+    inputs.artFolder = folders.art;
+    inputs.loadPicture = [](const std::string& path) -> std::optional<Image> {
+        if (!fileExists(path))
+            return std::nullopt;
+        return decodeJpegFile(path);
+    };
+    inputs.random = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const CardPaintResult result = paintCard(canvas, card, inputs);
+    return {canvas.image(), result.memo, result.error};
+}
+
+} // namespace strakon

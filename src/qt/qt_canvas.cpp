@@ -1,0 +1,148 @@
+#include "qt/qt_canvas.h"
+
+#include "qt/appearance.h"
+#include "qt/cp1252.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <cstdlib>
+#include <vector>
+
+namespace strakon {
+namespace {
+
+QRgb rgbOf(Color c) { return colorFromStored(c).rgb(); }
+
+QFont qfontOf(const FontSpec& spec)
+{
+    QFont font(QString::fromStdString(spec.face));
+    font.setPixelSize(spec.height > 0 ? spec.height : 1);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+} // namespace
+
+QImage toQImage(const Image& image)
+{
+    QImage out(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < image.width; ++x)
+            row[x] = 0xFF000000u | image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)];
+    }
+    return out;
+}
+
+QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::black); }
+
+void QtCanvas::fillRect(const Rect& r, Color fill)
+{
+    QPainter p(&image_);
+    p.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colorFromStored(fill));
+}
+
+void QtCanvas::polygon(const std::vector<Point>& points, Color fill, Color outline)
+{
+    QPolygon poly;
+    for (const Point& pt : points)
+        poly << QPoint(pt.x, pt.y);
+    QPainter p(&image_);
+    p.setPen(colorFromStored(outline));
+    p.setBrush(colorFromStored(fill));
+    p.drawPolygon(poly);
+}
+
+void QtCanvas::line(Point a, Point b, Color color)
+{
+    // Bresenham, stopping before the end point.
+    int x = a.x, y = a.y;
+    const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
+    const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy;
+    while (x != b.x || y != b.y) {
+        pixel({x, y}, color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void QtCanvas::pixel(Point p, Color color)
+{
+    if (image_.valid(p.x, p.y))
+        image_.setPixel(p.x, p.y, rgbOf(color));
+}
+
+Color QtCanvas::pixelAt(Point p) const
+{
+    return image_.valid(p.x, p.y) ? storedColor(QColor(image_.pixel(p.x, p.y))) : colors::Black;
+}
+
+void QtCanvas::ellipse(const Rect& r, Color fill, Color outline)
+{
+    QPainter p(&image_);
+    p.setPen(colorFromStored(outline));
+    p.setBrush(colorFromStored(fill));
+    p.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+}
+
+void QtCanvas::floodFill(Point start, Color border, Color fill)
+{
+    const QRgb stop = rgbOf(border), paint = rgbOf(fill);
+    if (!image_.valid(start.x, start.y) || stop == paint)
+        return;
+    std::vector<QPoint> pending{QPoint(start.x, start.y)};
+    while (!pending.empty()) {
+        const QPoint q = pending.back();
+        pending.pop_back();
+        if (!image_.valid(q) || image_.pixel(q) == stop || image_.pixel(q) == paint)
+            continue;
+        image_.setPixel(q, paint);
+        pending.insert(pending.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+    }
+}
+
+int QtCanvas::textWidth(const FontSpec& font, const std::string& text)
+{
+    return QFontMetrics(qfontOf(font)).horizontalAdvance(fromCp1252(text));
+}
+
+int QtCanvas::textHeight(const FontSpec& font, const std::string&) { return QFontMetrics(qfontOf(font)).height(); }
+
+void QtCanvas::text(Point pt, const std::string& text, const FontSpec& font, Color color, Color background)
+{
+    const QFont f = qfontOf(font);
+    const QString s = fromCp1252(text);
+    const QFontMetrics m(f);
+    const QRect box(pt.x, pt.y, m.horizontalAdvance(s), m.height());
+    QPainter p(&image_);
+    p.fillRect(box, colorFromStored(background));
+    p.setFont(f);
+    p.setPen(colorFromStored(color));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+}
+
+void QtCanvas::drawImage(Point topLeft, const Image& image)
+{
+    QPainter p(&image_);
+    p.drawImage(QPoint(topLeft.x, topLeft.y), toQImage(image));
+}
+
+void QtCanvas::stretchImage(const Rect& r, const Image& image)
+{
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), toQImage(image));
+}
+
+} // namespace strakon

@@ -1,0 +1,124 @@
+// The card display of the main window: the selected name becomes the current card, the status bar
+// tells its sets, rarities, price and quantity for trade, and the simulated card is painted.
+
+#include "ui/main_window.h"
+
+#include "core/display/card_selection.h"
+#include "core/display/price_file.h"
+#include "qt/appearance.h"
+#include "qt/cp1252.h"
+#include "qt/card_painter.h"
+#include "ui/card_view.h"
+#include "ui/drag_list.h"
+#include "ui/pages.h"
+#include "ui/system_message.h"
+#include "widgets/lamp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+
+namespace strakon {
+namespace {
+
+void setPanel(QLabel* panel, const std::string& text, bool fitWidth)
+{
+    panel->setText(fromCp1252(text));
+    if (fitWidth)
+        panel->setFixedWidth(QFontMetrics(panel->font()).horizontalAdvance(panel->text()) + 5);
+}
+
+// The lines the memo shows for `lines` wrapped at `width`.
+int wrappedLineCount(const QFont& font, const QStringList& lines, int width)
+{
+    int count = 0;
+    for (const QString& line : lines) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        int inLine = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            ++inLine;
+        }
+        layout.endLayout();
+        count += std::max(1, inLine);
+    }
+    return count;
+}
+
+} // namespace
+
+void MainWindow::ListBoxClick(QListWidget* list)
+{
+    QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return;
+    showCardNamed(selectedCardName(toCp1252(item->text()), list == TabSheet1->DeckList));
+}
+
+void MainWindow::showCardNamed(const std::string& name)
+{
+    const CardSelection selection = selectCard(state_.folders, name);
+    setPanel(StatusBar1[0], selection.setsText, true);
+    setPanel(StatusBar1[1], selection.raritiesText, true);
+    if (selection.card)
+        currentCard_ = selection.card;
+    if (currentCard_) {
+        paintCurrentCard();
+        if (!lastPaintError_.empty())
+            return; // a picture of the card is missing: nothing more is shown
+    }
+
+    if (!state_.users.empty()) {
+        if (state_.users.selected < 0)
+            state_.users.selected = 0;
+        QComboBox* users = TabSheet4->ComboBox1;
+        if (users->currentIndex() < 0)
+            users->setCurrentIndex(0);
+        const std::string setBox = toCp1252(TabSheet4->SetBox->currentText());
+        const UserCardState user = userCardState(state_.folders, *state_.users.selectedName(), selection.entry, setBox);
+        setPanel(StatusBar1[3], user.tradeText, false);
+        state_.CollectionClickEnabled = false;
+        if (user.inCollection)
+            TabSheet4->InCollection->setChecked(*user.inCollection);
+        state_.CollectionClickEnabled = true;
+        if (user.qtyTrade)
+            TabSheet4->QtyTrade->setText(QString::number(*user.qtyTrade));
+        TabSheet4->Light->setColor(user.lightGreen ? colorFromStored(65280) : colorFromStored(255));
+    }
+
+    if (currentCard_) {
+        if (auto text = priceText(findPrice(state_.folders, currentCard_->Name), currencyText))
+            setPanel(StatusBar1[2], *text, true);
+    }
+}
+
+void MainWindow::paintCurrentCard()
+{
+    const PaintedCard result = paintCardImage(state_.folders, *currentCard_);
+    PaintBox1->setImage(result.image);
+
+    const MemoPlacement& memo = result.memo;
+    if (memo.placed) {
+        // The memo's place is given in the coordinates of the card's panel.
+        Memo3->setGeometry(memo.left, memo.top, memo.width, memo.height);
+        Memo3->show();
+    }
+    QStringList lines;
+    for (const std::string& line : memo.lines)
+        lines << fromCp1252(line);
+    Memo3->setPlainText(lines.join("\n"));
+    const int shown = wrappedLineCount(Memo3->font(), lines, Memo3->width() - 2 * int(Memo3->document()->documentMargin()));
+    Memo3->setVerticalScrollBarPolicy(shown >= memo.scrollBarFromLines ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+
+    lastPaintError_ = result.error.value_or("");
+    if (result.error)
+        showSystemMessage(this, fromCp1252(*result.error));
+}
+
+} // namespace strakon
