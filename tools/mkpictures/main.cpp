@@ -1,6 +1,8 @@
 // mkpictures: draws the pictures the program ships beside itself.
-//   mkpictures PROGRAM_FOLDER
-// Wallpaper tiles for the Preferences' background choice, and the bar of the HTML pages.
+//   mkpictures PROGRAM_FOLDER ART_FOLDER [CARD_TEXT_FILE...]
+// Into the program folder: wallpaper tiles for the Preferences' background choice, the bar of the
+// HTML pages and the decorations of the simulated card. Into the art folder: one picture for each
+// `Image:` named in the readable set files.
 
 #include <QDir>
 #include <QFile>
@@ -8,34 +10,18 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRandomGenerator>
+
+#include "pictures.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// A seamless tile of brushed metal: streaks along x that wrap at the edges.
-QImage brushedMetal(int size, QRgb base, quint32 seed)
-{
-    QImage tile(size, size, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    std::vector<int> streak(static_cast<std::size_t>(size));
-    for (int& s : streak)
-        s = int(random.bounded(28)) - 14;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const int d = streak[std::size_t(y)] + int(random.bounded(9)) - 4;
-            tile.setPixel(x, y, qRgb(std::clamp(qRed(base) + d, 0, 255), std::clamp(qGreen(base) + d, 0, 255),
-                                     std::clamp(qBlue(base) + d, 0, 255)));
-        }
-    return tile;
-}
-
 // A tile of rivetted plates.
 QImage plates(int size)
 {
-    QImage tile = brushedMetal(size, qRgb(96, 104, 92), 11);
+    QImage tile = brushedMetal(size, size, qRgb(96, 104, 92), 11);
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 44, 38), 2));
@@ -125,13 +111,43 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        qWarning("usage: mkpictures PROGRAM_FOLDER");
+    if (argc < 3) {
+        qWarning("usage: mkpictures PROGRAM_FOLDER ART_FOLDER [CARD_TEXT_FILE...]");
         return 2;
     }
-    const QDir out(argv[1]);
-    const bool ok = brushedMetal(64, qRgb(150, 152, 158), 7).save(out.filePath("Steel.bmp"))
-        && plates(48).save(out.filePath("Plates.jpg"), "JPG", 90)
-        && saveGif(htmlBar(), out.filePath("3dbar.gif"));
-    return ok ? 0 : 3;
+    const QDir program(QString::fromLocal8Bit(argv[1])), art(QString::fromLocal8Bit(argv[2]));
+    if (!program.mkpath(".") || !art.mkpath(".")) {
+        qWarning("mkpictures: cannot create the output folders");
+        return 3;
+    }
+    auto fail = [](const QString& path) {
+        qWarning("mkpictures: cannot write %s", qPrintable(path));
+        return 3;
+    };
+    if (!brushedMetal(64, 64, qRgb(150, 152, 158), 7).save(program.filePath("Steel.bmp")))
+        return fail(program.filePath("Steel.bmp"));
+    if (!plates(48).save(program.filePath("Plates.jpg"), "JPG", 90))
+        return fail(program.filePath("Plates.jpg"));
+    if (!saveGif(htmlBar(), program.filePath("3dbar.gif")))
+        return fail(program.filePath("3dbar.gif"));
+    for (const auto& [name, image] : cardDecorations())
+        if (!image.save(program.filePath(name), "JPG", 90))
+            return fail(program.filePath(name));
+
+    for (int i = 3; i < argc; ++i) {
+        std::vector<CardEntry> cards;
+        QString error;
+        if (!readCards(QString::fromLocal8Bit(argv[i]), cards, error)) {
+            qWarning("mkpictures: %s", qPrintable(error));
+            return 3;
+        }
+        for (const CardEntry& card : cards) {
+            // Only plain file names: a picture never lands outside the art folder.
+            if (card.image.isEmpty() || card.image.contains('/') || card.image.contains('\\'))
+                continue;
+            if (!cardArt(card).save(art.filePath(card.image), "JPG", 90))
+                return fail(art.filePath(card.image));
+        }
+    }
+    return 0;
 }
