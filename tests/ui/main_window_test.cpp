@@ -14,6 +14,7 @@
 #include "ui/error_form.h"
 #include "ui/main_window.h"
 #include "ui/pages.h"
+#include "ui/card_view.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -306,6 +307,42 @@ private slots:
         DialogSeam::answers.push_back(NoUserForm::Yes);
         w.Exit1Click();
         QVERIFY(!w.isVisible());
+    }
+
+    void aClickShowsTheCardInTheStatusBarAndPaintsIt()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(2); // Zeus
+        w.ListBoxClick(w.TabSheet1->CardListBox);
+        QCOMPARE(w.StatusBar1[0]->text(), QString("Limited\\Unlimited"));
+        QCOMPARE(w.StatusBar1[1]->text(), QString("Common\\Common"));
+        QCOMPARE(w.StatusBar1[2]->text(), QString("Scrye Median Price")); // no price file
+        QVERIFY(w.currentCard().has_value());
+        QCOMPARE(w.currentCard()->Name, std::string("Zeus"));
+        QVERIFY(f.messages.isEmpty());
+
+        // A deck entry shows the card named after its count.
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        w.TabSheet1->DeckList->setCurrentRow(0);
+        w.ListBoxClick(w.TabSheet1->DeckList);
+        QCOMPARE(w.currentCard()->Name, std::string("Atlas"));
+    }
+
+    void aMissingFixedPictureIsReported()
+    {
+        Fixture f;
+        CardRecord clan = card("Kit Fox", "ClanMech");
+        clan.ISClan = 'C';
+        f.dir.writeSet("Arsenal", {clan}, std::nullopt);
+        MainWindow& w = f.started();
+        w.ReinstallSet1->actions().at(0)->trigger();
+        const int row = w.TabSheet1->CardListBox->row(w.TabSheet1->CardListBox->findItems("Kit Fox", Qt::MatchExactly).at(0));
+        w.TabSheet1->CardListBox->setCurrentRow(row);
+        f.messages.clear();
+        w.ListBoxClick(w.TabSheet1->CardListBox);
+        QCOMPARE(f.messages, QStringList{"Cannot open file " + QString::fromStdString(f.dir.programFile("affol.jpg"))});
     }
 
     void aMissingWallpaperIsReported()
