@@ -15,7 +15,10 @@
 #include "ui/draw_form.h"
 #include "ui/error_form.h"
 #include "ui/drag_list.h"
+#include "ui/filter_form.h"
 #include "ui/filter_gauge_form.h"
+#include "ui/set_tracking.h"
+#include "ui/trades.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/system_message.h"
@@ -91,6 +94,9 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     cardQtyForm_ = new CardQtyForm(this);
     bannedCardsForm_ = new BannedCardsForm(state_, *errorForm_, this);
     drawForm_ = new DrawForm(this);
+    filterForm_ = new FilterForm(state_, this);
+    setTracking_ = new SetTracking(*this, state_, *TabSheet4, this);
+    trades_ = new Trades(*this, state_, *TabSheet5, this);
     state_.progress = filterGaugeForm_;
     connectDeck();
 
@@ -239,7 +245,7 @@ void MainWindow::buildMenu()
     later(custom, "&Install");
     later(custom, "&Uninstall");
     later(custom, "&Merge");
-    later(options, "Fi&lter");
+    options->addAction("Fi&lter", this, &MainWindow::FilterButtonClick);
     ReinstallSet1 = options->addMenu("&Install Set");
     options->addAction("&Sample Draw", this, &MainWindow::SampleDraw1Click);
 
@@ -295,6 +301,9 @@ void MainWindow::FormShow()
     guarded([this] { runStartup(state_); });
     // Whatever start-up managed to fill is shown, also after a file error.
     showLists();
+    filterForm_->showAfterStartup();
+    setTracking_->showAfterStartup();
+    trades_->showAfterStartup();
     applyAppearance();
     showRecentDecks();
     if (!startupDeck_.empty() && state_.StartupDone)
@@ -331,6 +340,18 @@ void MainWindow::buildInstallSetMenu()
         const std::string setName = item.setName;
         ReinstallSet1->addAction(fromCp1252(item.caption), this, [this, setName] { ReinstallClick(setName); });
     }
+}
+
+void MainWindow::FilterButtonClick()
+{
+    if (filterForm_->exec() == QDialog::Accepted)
+        refillCardList();
+}
+
+void MainWindow::refillCardList()
+{
+    guarded([this] { refreshCardList(state_); });
+    showCardList();
 }
 
 void MainWindow::ReinstallClick(const std::string& setName)

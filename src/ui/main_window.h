@@ -24,6 +24,9 @@ class AboutForm;
 class AppearanceForm;
 class BannedCardsForm;
 class CardView;
+class FilterForm;
+class SetTracking;
+class Trades;
 class CardQtyForm;
 class DragList;
 class DrawForm;
@@ -87,6 +90,13 @@ public:
     NoUserForm* noUserForm() const { return noUserForm_; }
     BannedCardsForm* bannedCardsForm() const { return bannedCardsForm_; }
     DrawForm* drawForm() const { return drawForm_; }
+    FilterForm* filterForm() const { return filterForm_; }
+    SetTracking* setTracking() const { return setTracking_; }
+    Trades* trades() const { return trades_; }
+    // "Card Filter": on OK the card list is filled anew.
+    void FilterButtonClick();
+    // Refills the card list in the order of the preferences, with the progress window.
+    void refillCardList();
     AboutForm* aboutForm() const { return aboutForm_; }
     UpdateForm* updateForm() const { return updateForm_; }
     FilterGaugeForm* filterGaugeForm() const { return filterGaugeForm_; }
@@ -152,6 +162,9 @@ private:
     CardQtyForm* cardQtyForm_;
     BannedCardsForm* bannedCardsForm_;
     DrawForm* drawForm_;
+    FilterForm* filterForm_;
+    SetTracking* setTracking_;
+    Trades* trades_;
     QUndoStack* undoStack_;
     std::string startupDeck_;
     bool exitConfirmed_ = false;

@@ -98,7 +98,7 @@ void MainWindow::connectDeck()
     connect(OpenDeck, &QToolButton::clicked, this, &MainWindow::OpenDeckClick);
     connect(SaveDeck, &QToolButton::clicked, this, &MainWindow::SaveDeckClick);
     connect(PrintDeck, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
-    connect(FilterButton, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
+    connect(FilterButton, &QToolButton::clicked, this, &MainWindow::FilterButtonClick);
     connect(TabSheet1->Button2, &QPushButton::clicked, this, &MainWindow::SampleDraw1Click);
 
     connect(TabSheet1->DeckList, &DragList::dropped, this, &MainWindow::DeckListDragDrop);
