@@ -69,5 +69,7 @@ extern const CommandGroup kPrefsCommands;
 extern const CommandGroup kDeckCommands;
 extern const CommandGroup kBannedCommands;
 extern const CommandGroup kCardCommands;
+extern const CommandGroup kUserCommands;
+extern const CommandGroup kTradeCommands;
 
 } // namespace strakon::cli

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/app/app_state.h"
+#include "core/collection/trade_log.h"
 
+#include <QDate>
 #include <QObject>
+#include <functional>
+#include <optional>
 
 namespace strakon {
 
@@ -18,10 +22,36 @@ public:
     // After start-up: the date is today and the first user's trades are listed.
     void showAfterStartup();
 
+    void TradeUsersChange();
+    void PreviousBoxClick();
+    void ClearButtonClick();
+    void AddButtonClick();
+    void ModifyButtonClick();
+    void RemoveButtonClick();
+
 private:
+    TradeFields pageFields() const;
+    TradeAnswer pageAnswer() const;
+    void clearFields();
+    void uncheckAnswers();
+    void addItem(const std::string& item);
+    bool tradeSelected() const;
+    std::optional<int> selectedNumber() const;
+    void tell(const std::string& message);
+    bool guarded(const std::function<void()>& work);
+
     MainWindow& window_;
     AppState& state_;
     TradesPage& page_;
+    NameList items_{true}; // the items of "Previous Trades", in the order shown
+    QString listedUser_;   // whose trades they are
+    bool started_ = false;
+    bool filling_ = false;
 };
+
+// The date box's text of a date, and back: the system's short date format. A two-digit year is
+// taken within fifty years of today's.
+QString shortDateText(const QDate& date);
+QDate dateOfShortText(const QString& text);
 
 } // namespace strakon

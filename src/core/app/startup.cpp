@@ -27,6 +27,7 @@ void listInstalledSets(AppState& state)
         if (file.size() > 4)
             listInstalledSet(state, file);
     state.setFilter.checkAll(true);
+    state.filter.affiliations.checkAll(true);
 }
 
 void listUsers(AppState& state)

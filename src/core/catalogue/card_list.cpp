@@ -76,11 +76,12 @@ void fillCardList(AppState& state, CardListOrder order)
     state.progress->begin(scan.recordCount());
     ListBuilder list(state, order);
     CardReader cards(state.folders);
+    FilterPass filter(state, cards);
     CardIndexEntry entry;
     while (scan.next(entry)) {
-        if (state.filter.passesEntry(entry)) {
+        if (filter.passesEntry(entry)) {
             const CardRecord card = cards.read(entry);
-            if (state.filter.passesCard(entry, card))
+            if (filter.passesCard(entry, card))
                 list.add(entry, card);
         }
         state.progress->step();

@@ -26,6 +26,30 @@ UserSetRecord UserSetFile::read(std::int64_t recordNo) const
 
 void UserSetFile::write(std::int64_t recordNo, const UserSetRecord& record) { file_.write(recordNo, record.encode()); }
 
+void UserSetFile::append(const std::vector<UserSetRecord>& records)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(records.size() * UserSetRecord::kSize);
+    for (const UserSetRecord& r : records) {
+        const auto one = r.encode();
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    file_.writeMany(file_.count(), bytes);
+}
+
+bool UserSetFile::blocksReachEnd() const
+{
+    const std::int64_t end = file_.count();
+    std::int64_t p = 0;
+    while (p < end) {
+        const std::int32_t n = read(p).TradeQty;
+        if (n < 0)
+            return false;
+        p += std::int64_t(n) + 1;
+    }
+    return p == end;
+}
+
 std::optional<UserSetBlock> UserSetFile::findBlock(const std::string& setName, Match match) const
 {
     const std::int64_t end = file_.count();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace strakon {
 
@@ -33,8 +34,13 @@ public:
     // Binary search of the block for a card name in index order; the record number when found.
     std::optional<std::int64_t> findCard(const UserSetBlock& block, const std::string& cardName) const;
 
+    // Whether skipping block by block from the start lands exactly on the end of the file: a
+    // block appended to a file where it does not could never be found again.
+    bool blocksReachEnd() const;
+
     UserSetRecord read(std::int64_t recordNo) const;
     void write(std::int64_t recordNo, const UserSetRecord& record);
+    void append(const std::vector<UserSetRecord>& records);
     std::int64_t count() const { return file_.count(); }
 
 private:

@@ -108,8 +108,12 @@ UserCardState userCardState(const Folders& folders, const std::string& user, con
             const std::string separator = i > 0 ? "\\" : "";
             const auto block = file.findBlock(set, UserSetFile::Match::SetNameAndDelineator);
             if (!block) {
-                state.inCollection = false;
-                state.qtyTrade = 0;
+                // Only the set the page shows speaks for the page's controls: a Limited card of a
+                // user without an Unlimited block still shows its Limited state.
+                if (set == setBoxText) {
+                    state.inCollection = false;
+                    state.qtyTrade = 0;
+                }
                 state.tradeText += separator + "0";
                 continue;
             }

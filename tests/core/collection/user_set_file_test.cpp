@@ -74,7 +74,10 @@ TEST_F(UserSetFileTest, DamagedBlockCountsEndTheSearch)
         dir.writeUserFile("bob", {delineator("Limited", count), collected("Atlas", "Limited"), delineator("Arsenal", 0)});
         UserSetFile file(dir.folders(), "bob", RecordFile::Mode::Read);
         EXPECT_FALSE(file.findBlock("Arsenal", UserSetFile::Match::SetName)) << count;
+        EXPECT_FALSE(file.blocksReachEnd()) << count;
     }
+    UserSetFile file(dir.folders(), "alice", RecordFile::Mode::Read);
+    EXPECT_TRUE(file.blocksReachEnd());
 }
 
 } // namespace

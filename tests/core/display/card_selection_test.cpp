@@ -163,11 +163,10 @@ TEST_F(CardSelectionUserState, TradePanelAndTheSetTrackingControls)
         std::optional<std::int32_t> qtyTrade;
         bool green;
     } cases[] = {
-        // A set without a block counts 0 and clears the controls whatever the page shows, even
-        // after the page's own set loaded them (the lamp stays as that set left it).
-        {atlas, "Limited", "2\\0", false, 0, true},
+        // A set without a block counts 0, and clears the controls only when it is the page's set.
+        {atlas, "Limited", "2\\0", true, 2, true},
         {atlas, "Arsenal", "2\\0", false, 0, false},
-        {atlas, "Commander's Edition", "2\\0", false, 0, false},
+        {atlas, "Commander's Edition", "2\\0", {}, {}, false},
         // Found blocks touch the controls only for the page's set.
         {entry("Atlas", {{"Commander's Edition", 1}, {"Limited", 1}}), "Limited", "7\\2", true, 2, true},
         {entry("Atlas", {{"Commander's Edition", 1}, {"Limited", 1}}), "Counterstrike", "7\\2", {}, {}, false},
