@@ -12,6 +12,7 @@
 #include "ui/dialog_seam.h"
 #include "core/deck/sample_draw.h"
 #include "ui/error_form.h"
+#include "ui/filter_form.h"
 #include "ui/filter_gauge_form.h"
 #include "ui/no_user_form.h"
 #include "ui/main_window.h"
@@ -60,6 +61,16 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         prefs->grab().save(out.filePath("preferences-background.png"));
     }
+
+    // The card filter's pages.
+    strakon::FilterForm* filter = window.filterForm();
+    filter->show();
+    for (int i = 0; i < filter->PageControl1->count(); ++i) {
+        filter->PageControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        filter->grab().save(out.filePath(QString("filter-page-%1.png").arg(i + 1)));
+    }
+    filter->hide();
 
     // The small windows, as they come up.
     window.errorForm()->ErrorNote->setText("     This feature is not available yet.");
