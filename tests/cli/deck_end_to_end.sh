@@ -6,23 +6,9 @@
 set -u
 cli=$1 sample_art=$2
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-program=$root/DeckBuilder
-mkdir -p "$program" "$root/Art"
+source "$(dirname "$0")/harness.sh"
 cp "$sample_art"/*.set "$root/Art/"
 
-passed=0 failed=0
-check() { # description, then a condition (shell text, evaluated as a whole)
-    if eval "$2"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
-}
-run() { # runs the program; sets $out, $err, $rc
-    "$cli" -p "$program" "$@" > "$root/out" 2> "$root/err"
-    rc=$?
-    out=$(cat "$root/out") err=$(cat "$root/err")
-}
-lines() { printf '%s\n' "$@"; }
-same() { [ "$1" = "$2" ] || { echo "  expected: $2"; echo "  got:      $1"; false; }; }
 setting() { echo "$out" | grep "^$1: " | cut -d' ' -f2-; } # a field of `prefs show`
 byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 
@@ -263,5 +249,4 @@ run --help
 check "--help lists the deck, banned and prefs commands" \
     'grep -q "deck draw" "$root/out" && grep -q "banned remove" "$root/out" && grep -q "prefs set" "$root/out"'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -5,25 +5,9 @@
 set -u
 cli=$1 sample_art=$2 mkset=$3
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-program=$root/DeckBuilder
-mkdir -p "$program" "$root/Art"
+source "$(dirname "$0")/harness.sh"
 cp "$sample_art"/*.set "$root/Art/"
 
-passed=0 failed=0
-check() { # description, then a command that must succeed (eval 'A && B' for several)
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
-run() { # runs the program; sets $out, $err, $rc
-    "$cli" -p "$program" "$@" > "$root/out" 2> "$root/err"
-    rc=$?
-    out=$(cat "$root/out") err=$(cat "$root/err")
-}
-size() { stat -c %s "$1"; }
-# The short string at an offset of a file.
-text_at() { local len; len=$(od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '); dd if="$1" bs=1 skip=$(($2 + 1)) count="$len" status=none; }
 limited_cards=$(dd if="$root/Art/Limited.set" bs=1961 status=none | wc -c)
 limited_cards=$((limited_cards / 1961 - 1)) # less the version header
 
@@ -98,5 +82,4 @@ check "index shorter than a record: file error" eval '[ "$rc" = 3 ] && [ "$err" 
 run frobnicate
 check "unknown command: usage" [ "$rc" = 2 ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -6,22 +6,8 @@
 set -u
 cli=$1 mkset=$3
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-program=$root/DeckBuilder
-mkdir -p "$program" "$root/Art"
+source "$(dirname "$0")/harness.sh"
 
-passed=0 failed=0
-check() { # description, then a condition (shell text, evaluated as a whole)
-    if eval "$2"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
-}
-run() { # runs the program; sets $out, $err, $rc
-    "$cli" -p "$program" "$@" > "$root/out" 2> "$root/err"
-    rc=$?
-    out=$(cat "$root/out") err=$(cat "$root/err")
-}
-lines() { printf '%s\n' "$@"; }
-same() { [ "$1" = "$2" ] || { echo "  expected: $2"; echo "  got:      $1"; false; }; }
 listed() { run cards "$@"; [ "$rc" = 0 ] || echo "  status $rc: $err"; echo "$out"; } # the card list
 
 # "Limited" has a version header, "Arsenal" has none; Alpha Hunter is printed in both.
@@ -159,5 +145,4 @@ for bad in "--untick-set Nowhere" "--untick-type Mech" "--untick-asset X" "--unt
     check "cards $bad: usage" '[ "$rc" = 2 ] && [[ "$err" == *"usage: deckbuilder-cli"* ]] && [ -z "$out" ]'
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -6,26 +6,12 @@ set -u
 cli=$1 sample_art=$2
 export LC_ALL=C # the short date format "d MMM yyyy"
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-program=$root/DeckBuilder
-mkdir -p "$program" "$root/Art"
+source "$(dirname "$0")/harness.sh"
 cp "$sample_art"/*.set "$root/Art/"
 : > "$program/alice.usf"
 : > "$program/bob.usf"
 log=$program/trades.lst
 
-passed=0 failed=0
-check() { # description, then a condition (shell text, evaluated as a whole)
-    if eval "$2"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
-}
-run() { # runs the program; sets $out, $err, $rc
-    "$cli" -p "$program" "$@" > "$root/out" 2> "$root/err"
-    rc=$?
-    out=$(cat "$root/out") err=$(cat "$root/err")
-}
-lines() { printf '%s\n' "$@"; }
-same() { [ "$1" = "$2" ] || { echo "  expected: $2"; echo "  got:      $1"; false; }; }
 
 # Trade log cells: a 16-bit value, one character, a zero byte.
 cell() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))\\x$2\\x00"; }
@@ -105,5 +91,4 @@ run trade add bob --last Dunn --date "3 Mar 2003"
 check "remove: the next add follows on" 'same "$out" "Dunn,  - 3 Mar 2003   [3]"'
 check "no new.lst is left behind" '[ ! -e "$program/new.lst" ]'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -5,22 +5,8 @@
 set -u
 cli=$1 mkset=$3
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-program=$root/DeckBuilder
-mkdir -p "$program" "$root/Art"
+source "$(dirname "$0")/harness.sh"
 
-passed=0 failed=0
-check() { # description, then a condition (shell text, evaluated as a whole)
-    if eval "$2"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
-}
-run() { # runs the program; sets $out, $err, $rc
-    "$cli" -p "$program" "$@" > "$root/out" 2> "$root/err"
-    rc=$?
-    out=$(cat "$root/out") err=$(cat "$root/err")
-}
-lines() { printf '%s\n' "$@"; }
-same() { [ "$1" = "$2" ] || { echo "  expected: $2"; echo "  got:      $1"; false; }; }
 
 # A collection record: Name string[100], SetName string[50], Rarity string[50], Collected, TradeQty.
 field() { printf "\\x$(printf %02x ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
@@ -110,5 +96,4 @@ run user delete bob
 run user list
 check "user delete" '[ "$rc" = 0 ] && same "$out" alice && [ ! -e "$program/bob.usf" ]'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish
