@@ -3,6 +3,7 @@
 #include "core/app/app_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -71,5 +72,15 @@ extern const CommandGroup kBannedCommands;
 extern const CommandGroup kCardCommands;
 extern const CommandGroup kUserCommands;
 extern const CommandGroup kTradeCommands;
+extern const CommandGroup kReportCommands;
+extern const CommandGroup kCustomCommands;
+
+// Printer output as PDF files (print_commands.cpp). The deck printout of state.deck goes to
+// `pdfPath`; the trade report writes one PDF per print job into `outDir`, named after the job title
+// ("Trades Report.pdf", then "Trades Report 2.pdf", ... for further copies). No `partners`: all
+// of the user's partners, sorted as the dialog lists them. Both return kDone; file errors throw.
+int printDeckToPdf(AppState& state, const std::string& pdfPath);
+int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
+                     int copies, const std::string& outDir);
 
 } // namespace strakon::cli

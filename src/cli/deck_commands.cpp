@@ -10,6 +10,12 @@
 #include "core/deck/sample_draw.h"
 #include "core/deck/validation.h"
 #include "core/io/text.h"
+#include "core/reports/deck_export.h"
+#include "qt/cp1252.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
 
 #include <chrono>
 #include <climits>
@@ -62,6 +68,14 @@ std::string escapedLineBreaks(const std::string& text)
     for (char c : text)
         shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
     return shown;
+}
+
+// The system's short date and long time, as the exported page shows them.
+ReportStamp reportStamp()
+{
+    const QLocale locale = QLocale::system();
+    return {toCp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
+            toCp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat))};
 }
 
 int affiliationIndex(const std::string& text)
@@ -314,8 +328,31 @@ int deck(Arguments& args, AppState& state)
         {"move", deckMove}, {"set", deckSet},           {"validate", deckValidate}, {"draw", deckDraw},
     };
     const std::string sub = args.take("deck command");
-    if (sub == "export")
-        throw UsageError("deck export is not available yet");
+    if (sub == "export") {
+        const std::string file = args.take("FILE");
+        const std::string option = args.take("--text OUT, --html OUT or --print OUT.pdf");
+        if (option == "--print") {
+            const std::string out = args.take("OUT.pdf after --print");
+            args.expectEnd();
+            Messages messages;
+            if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
+                return messages.status();
+            printDeckToPdf(state, out);
+            return messages.status();
+        }
+        if (option != "--text" && option != "--html")
+            throw UsageError("deck export takes --text OUT, --html OUT or --print OUT.pdf");
+        const std::string out = args.take("OUT after --text or --html");
+        args.expectEnd();
+        Messages messages;
+        if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
+            return messages.status();
+        if (option == "--text")
+            exportDeckText(out, state.deck, state.settings, reportStamp());
+        else
+            exportDeckHtml(out, state.deck, state.htmlStyle, state.folders.program);
+        return messages.status();
+    }
     for (const Command& c : kSubcommands)
         if (sub == c.name)
             return c.run(args, state);
@@ -343,7 +380,9 @@ const CommandGroup kDeckCommands{
     "  deck validate FILE           the save checks: nothing printed when the deck passes\n"
     "  deck draw FILE [--seed N] [--reshuffle K]\n"
     "                               the sample draw, one card a line; K more Reshuffles\n"
-    "  deck export FILE ...         not available yet\n"
+    "  deck export FILE --text OUT | --html OUT | --print OUT.pdf\n"
+    "                               the deck as text, as a web page (its pictures copied beside it,\n"
+    "                               never replacing a file) or the deck printout as a PDF file\n"
     "    HEADER: --name T (at most 30 characters), --author T, --affiliation TEXT (an item of the\n"
     "      affiliation choice, letter case ignored), --strategies T, --misc T (\\n: a line break)\n"
     "    FILE is opened as Open does (an old layout is converted at once); a command that changes\n"

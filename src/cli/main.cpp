@@ -33,7 +33,8 @@ std::string executablePath()
 
 // The command groups, in the order --help lists them.
 const CommandGroup* const kGroups[] = {&kCatalogueCommands, &kCardCommands, &kPrefsCommands, &kDeckCommands,
-                                       &kBannedCommands, &kUserCommands, &kTradeCommands};
+                                       &kBannedCommands, &kUserCommands, &kTradeCommands, &kReportCommands,
+                                       &kCustomCommands};
 
 constexpr const char* kExitStatuses =
     "exit status: 0 done; 1 a message was shown (on standard error, one a line); 2 wrong usage;\n"

@@ -12,6 +12,7 @@
 #include "ui/banned_forms.h"
 #include "ui/card_view.h"
 #include "ui/card_qty_form.h"
+#include "ui/deck_printing.h"
 #include "ui/draw_form.h"
 #include "ui/error_form.h"
 #include "ui/drag_list.h"
@@ -19,6 +20,9 @@
 #include "ui/filter_gauge_form.h"
 #include "ui/set_tracking.h"
 #include "ui/trades.h"
+#include "core/catalogue/custom_install.h"
+#include "ui/custom_card_form.h"
+#include "ui/custom_card_merge_form.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/system_message.h"
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -97,6 +102,8 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     filterForm_ = new FilterForm(state_, this);
     setTracking_ = new SetTracking(*this, state_, *TabSheet4, this);
     trades_ = new Trades(*this, state_, *TabSheet5, this);
+    customCardForm_ = new CustomCardForm(state_, this);
+    customCardMergeForm_ = new CustomCardMergeForm(state_, this);
     state_.progress = filterGaugeForm_;
     connectDeck();
 
@@ -220,12 +227,17 @@ void MainWindow::buildMenu()
     file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
-    later(deck, "Send to Printer");
+    deck->addAction("Send to Printer", this, [this] { guarded([this] { printDeckWithDialog(this, state_); }); });
+    deck->addAction("Send to PDF File", this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, "Send to PDF File", QString(), "PDF Files (*.pdf)");
+        if (!path.isEmpty())
+            guarded([this, &path] { printDeckToPdfFile(state_, path); });
+    });
     later(deck, "Send to ASCII File");
     later(deck, "Send to HTML File", QKeySequence("Ctrl+H"));
     later(file, "Prin&t Set", QKeySequence("Ctrl+T"));
     later(file, "Pr&int Trades", QKeySequence("Ctrl+I"));
-    later(file, "P&rint Setup...");
+    file->addAction("P&rint Setup...", this, [this] { printerSetup(this); });
     file->addSeparator();
     file->addAction("E&xit", this, &MainWindow::Exit1Click);
 
@@ -241,10 +253,10 @@ void MainWindow::buildMenu()
     options->addAction("&Preferences", this, &MainWindow::Appearance1Click);
     options->addAction("&Banned Cards", this, &MainWindow::BannedCards1Click);
     QMenu* custom = options->addMenu("&Custom Cards");
-    later(custom, "&Create/Edit");
-    later(custom, "&Install");
-    later(custom, "&Uninstall");
-    later(custom, "&Merge");
+    custom->addAction("&Create/Edit", this, &MainWindow::Create1Click);
+    custom->addAction("&Install", this, &MainWindow::Install1Click);
+    custom->addAction("&Uninstall", this, &MainWindow::Uninstall1Click);
+    custom->addAction("&Merge", this, &MainWindow::Merge1Click);
     options->addAction("Fi&lter", this, &MainWindow::FilterButtonClick);
     ReinstallSet1 = options->addMenu("&Install Set");
     options->addAction("&Sample Draw", this, &MainWindow::SampleDraw1Click);
@@ -352,6 +364,23 @@ void MainWindow::refillCardList()
 {
     guarded([this] { refreshCardList(state_); });
     showCardList();
+}
+
+void MainWindow::Create1Click() { customCardForm_->showEditor(); }
+
+// The card list is not refreshed: merged cards show once installed.
+void MainWindow::Merge1Click() { customCardMergeForm_->exec(); }
+
+void MainWindow::Install1Click()
+{
+    guarded([this] { installCustomCards(state_.folders); });
+    refillCardList();
+}
+
+void MainWindow::Uninstall1Click()
+{
+    guarded([this] { uninstallCustomCards(state_.folders); });
+    refillCardList();
 }
 
 void MainWindow::ReinstallClick(const std::string& setName)

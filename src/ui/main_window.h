@@ -27,6 +27,8 @@ class CardView;
 class FilterForm;
 class SetTracking;
 class Trades;
+class CustomCardForm;
+class CustomCardMergeForm;
 class CardQtyForm;
 class DragList;
 class DrawForm;
@@ -93,6 +95,13 @@ public:
     FilterForm* filterForm() const { return filterForm_; }
     SetTracking* setTracking() const { return setTracking_; }
     Trades* trades() const { return trades_; }
+    CustomCardForm* customCardForm() const { return customCardForm_; }
+    CustomCardMergeForm* customCardMergeForm() const { return customCardMergeForm_; }
+    // "Custom Cards": the editor, and merging, installing and uninstalling custom cards.
+    void Create1Click();
+    void Merge1Click();
+    void Install1Click();
+    void Uninstall1Click();
     // "Card Filter": on OK the card list is filled anew.
     void FilterButtonClick();
     // Refills the card list in the order of the preferences, with the progress window.
@@ -165,6 +174,8 @@ private:
     FilterForm* filterForm_;
     SetTracking* setTracking_;
     Trades* trades_;
+    CustomCardForm* customCardForm_;
+    CustomCardMergeForm* customCardMergeForm_;
     QUndoStack* undoStack_;
     std::string startupDeck_;
     bool exitConfirmed_ = false;

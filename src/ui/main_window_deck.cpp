@@ -2,6 +2,7 @@
 // card list and the deck list, the header fields, Undo and Redo.
 
 #include "ui/main_window.h"
+#include "ui/deck_printing.h"
 
 #include "core/app/recent_decks.h"
 #include "core/deck/deck_commands.h"
@@ -97,7 +98,14 @@ void MainWindow::connectDeck()
     connect(NewDeck, &QToolButton::clicked, this, &MainWindow::NewDeckClick);
     connect(OpenDeck, &QToolButton::clicked, this, &MainWindow::OpenDeckClick);
     connect(SaveDeck, &QToolButton::clicked, this, &MainWindow::SaveDeckClick);
-    connect(PrintDeck, &QToolButton::clicked, this, &MainWindow::notYetAvailable);
+    // "Print Deck" follows the page: the report dialogs of their pages, else the deck printout.
+    connect(PrintDeck, &QToolButton::clicked, this, [this] {
+        const QString page = PageControl1->tabText(PageControl1->currentIndex());
+        if (page == "Set Tracking" || page == "Trades")
+            notYetAvailable();
+        else
+            guarded([this] { previewDeckPrintout(this, state_); });
+    });
     connect(FilterButton, &QToolButton::clicked, this, &MainWindow::FilterButtonClick);
     connect(TabSheet1->Button2, &QPushButton::clicked, this, &MainWindow::SampleDraw1Click);
 

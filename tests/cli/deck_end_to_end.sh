@@ -244,7 +244,7 @@ run prefs show
 check "--header none unticks it and drops the file" '[ "$(setting UseHeader)" = no ] && [ -z "$(setting HeaderFile)" ]'
 
 run deck export "$deck" --text "$root/out.txt"
-check "deck export is not available yet" '[ "$rc" = 2 ] && [[ "$err" == *"deck export is not available yet"* ]]'
+check "deck export --text writes the text file" '[ "$rc" = 0 ] && [ -s "$root/out.txt" ]'
 run --help
 check "--help lists the deck, banned and prefs commands" \
     'grep -q "deck draw" "$root/out" && grep -q "banned remove" "$root/out" && grep -q "prefs set" "$root/out"'

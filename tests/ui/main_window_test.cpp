@@ -20,7 +20,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -197,6 +199,11 @@ private slots:
     {
         Fixture f;
         MainWindow& w = f.started();
+        DialogSeam::answers.push_back(QDialog::Accepted);
+        w.PrintDeck->click(); // the deck printout, answered by the preview seam
+        QVERIFY(DialogSeam::answers.empty());
+        QVERIFY(f.messages.isEmpty());
+        w.PageControl1->setCurrentIndex(4); // "Trades"
         w.PrintDeck->click();
         QCOMPARE(f.messages, QStringList{"     This feature is not available yet."});
     }

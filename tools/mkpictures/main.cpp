@@ -1,8 +1,8 @@
 // mkpictures: draws the pictures the program ships beside itself.
 //   mkpictures PROGRAM_FOLDER ART_FOLDER [CARD_TEXT_FILE...]
 // Into the program folder: wallpaper tiles for the Preferences' background choice, the bar of the
-// HTML pages and the decorations of the simulated card. Into the art folder: one picture for each
-// `Image:` named in the readable set files.
+// HTML pages, the affiliation emblems of the deck page and the decorations of the simulated card.
+// Into the art folder: one picture for each `Image:` named in the readable set files.
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +105,47 @@ bool saveGif(const QImage& image, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
 
+// The emblems the deck's web page shows under its title, one per faction. Reduced to a palette
+// so that the plain GIF writer can hold them.
+std::vector<std::pair<QString, QImage>> affiliationPictures()
+{
+    struct Emblem {
+        const char* file;
+        Sigil sigil;
+        QColor main, accent;
+    };
+    const QColor gold(244, 200, 70), white(236, 238, 242);
+    const Emblem emblems[] = {
+        {"ghostbear.gif", Sigil::Paw, QColor(214, 230, 244), QColor(40, 70, 130)},
+        {"jadefalcon.gif", Sigil::Falcon, QColor(70, 196, 100), gold},
+        {"csj.gif", Sigil::CatEye, QColor(236, 132, 36), QColor(16, 14, 12)},
+        {"steelviper.gif", Sigil::Serpent, QColor(120, 200, 120), QColor(60, 60, 70)},
+        {"cw.gif", Sigil::Wolf, QColor(190, 194, 204), QColor(250, 190, 40)},
+        {"davion.gif", Sigil::Sunburst, QColor(250, 196, 46), QColor(190, 40, 30)},
+        {"kurita.gif", Sigil::Serpent, gold, QColor(200, 36, 36)},
+        {"liao.gif", Sigil::Dagger, QColor(200, 40, 44), gold},
+        {"marik.gif", Sigil::Trident, QColor(140, 70, 190), white},
+        {"steiner.gif", Sigil::Hammer, QColor(90, 140, 236), QColor(170, 174, 184)},
+        {"rasalhague.gif", Sigil::Snowflake, QColor(160, 214, 255), white},
+        {"stives.gif", Sigil::StarShield, QColor(80, 150, 230), white},
+        {"comstar.gif", Sigil::Compass, white, gold},
+    };
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const Emblem& e : emblems) {
+        QImage image(96, 96, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 0));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(e.accent, 3));
+        p.setBrush(QColor(28, 30, 36));
+        p.drawEllipse(QRectF(3, 3, 90, 90));
+        drawSigil(p, e.sigil, QRectF(18, 18, 60, 60), e.main, e.accent);
+        p.end();
+        pictures.emplace_back(e.file, image.convertToFormat(QImage::Format_Indexed8).convertToFormat(QImage::Format_RGB32));
+    }
+    return pictures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +171,9 @@ int main(int argc, char** argv)
         return fail(program.filePath("Plates.jpg"));
     if (!saveGif(htmlBar(), program.filePath("3dbar.gif")))
         return fail(program.filePath("3dbar.gif"));
+    for (const auto& [name, image] : affiliationPictures())
+        if (!saveGif(image, program.filePath(name)))
+            return fail(program.filePath(name));
     for (const auto& [name, image] : cardDecorations())
         if (!image.save(program.filePath(name), "JPG", 90))
             return fail(program.filePath(name));

@@ -1,0 +1,84 @@
+// Printer output of the command line: each print job becomes a PDF file.
+
+#include "cli/command_line.h"
+
+#include "core/catalogue/card_index.h"
+#include "core/reports/deck_printout.h"
+#include "core/reports/trade_printout.h"
+#include "qt/appearance.h"
+#include "qt/cp1252.h"
+#include "qt/print_surface_qt.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace strakon::cli {
+namespace {
+
+// Fonts need the window system; a command that did not ask for it at start gets it here.
+void ensureWindowSystem()
+{
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the program's messages only.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static int argc = 1;
+    static char name[] = "deckbuilder-cli";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    registerFontSubstitutions();
+}
+
+// Jobs of the same title are numbered from the second on, so copies do not overwrite each other.
+std::function<QString(const std::string&)> filesInto(const std::string& dir)
+{
+    auto seen = std::make_shared<std::map<std::string, int>>();
+    return [dir, seen](const std::string& title) {
+        const int n = ++(*seen)[title];
+        const std::string name = n == 1 ? title : title + " " + std::to_string(n);
+        return QDir(fromCp1252(dir)).filePath(fromCp1252(name) + ".pdf");
+    };
+}
+
+} // namespace
+
+int printDeckToPdf(AppState& state, const std::string& pdfPath)
+{
+    ensureWindowSystem();
+    const PrintedCardLookup lookup = [&state](const std::string& name) -> std::optional<PrintedCard> {
+        const FoundEntry found = findEntry(state.folders, name);
+        if (!found.found)
+            return std::nullopt;
+        return PrintedCard{found.entry.Name, readCard(state.folders, found.entry).CardType};
+    };
+    QtPrintSurface surface([pdfPath](const std::string&) { return fromCp1252(pdfPath); });
+    printDeck(surface, state.deck, state.settings, lookup);
+    return kDone;
+}
+
+int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
+                     int copies, const std::string& outDir)
+{
+    ensureWindowSystem();
+    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);
+    std::vector<std::string> chosen;
+    if (partners) {
+        chosen = *partners;
+    } else if (trades) {
+        chosen = tradePartners(*trades, user);
+        // The dialog's partner list sorts itself.
+        std::sort(chosen.begin(), chosen.end(),
+                  [&state](const std::string& a, const std::string& b) { return state.collation(a, b) < 0; });
+    }
+    QtPrintSurface surface(filesInto(outDir));
+    strakon::printTradeReport(surface, trades, user, chosen, copies);
+    return kDone;
+}
+
+} // namespace strakon::cli

@@ -1,0 +1,177 @@
+// report set, report trades: the set reports and the trade report as files in a folder, named as
+// the save dialogs propose.
+
+#include "cli/command_line.h"
+
+#include "core/io/file_system.h"
+#include "core/reports/set_report_files.h"
+#include "core/reports/trade_printout.h"
+#include "core/reports/trade_report_text.h"
+#include "qt/cp1252.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+#include <algorithm>
+#include <climits>
+
+namespace strakon::cli {
+namespace {
+
+constexpr const char* kNoUserMessage =
+    "     No User currently exists, and therefore, no reports can be printed.  Create a user Set before proceding!";
+
+ReportStamp now()
+{
+    const QLocale locale = QLocale::system();
+    return {toCp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
+            toCp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat))};
+}
+
+std::vector<SetReport> reportsOf(const std::string& choice)
+{
+    if (choice == "All Reports")
+        return {SetReport::CompleteSet, SetReport::CardsNeeded, SetReport::TradesList};
+    if (choice == "Complete Set")
+        return {SetReport::CompleteSet};
+    if (choice == "Cards Needed")
+        return {SetReport::CardsNeeded};
+    if (choice == "Trades List")
+        return {SetReport::TradesList};
+    throw UsageError("no report '" + choice + "'");
+}
+
+int reportSet(Arguments& args, AppState& state)
+{
+    std::string user, set, report, to, out;
+    while (!args.empty()) {
+        const std::string option = args.take("OPTION");
+        if (option == "--user")
+            user = args.take("USER after --user");
+        else if (option == "--set")
+            set = args.take("SET after --set");
+        else if (option == "--report")
+            report = args.take("the report after --report");
+        else if (option == "--to")
+            to = args.take("printer, text or html after --to");
+        else if (option == "--out")
+            out = args.take("DIR after --out");
+        else if (option != "--no-grid") // the grid is the printer's only
+            throw UsageError("unknown option '" + option + "'");
+    }
+    if (user.empty() || set.empty() || report.empty() || to.empty() || out.empty())
+        throw UsageError("report set needs --user, --set, --report, --to and --out");
+    const std::vector<SetReport> reports = reportsOf(report);
+    if (to == "printer")
+        throw UsageError("printing set reports is not available from this command yet");
+    if (to != "text" && to != "html")
+        throw UsageError("--to takes printer, text or html");
+    if (!state.setPrintList.contains(set))
+        throw UsageError("no set '" + set + "' in the set list");
+    if (state.users.empty()) {
+        Messages messages;
+        messages.tell(kNoUserMessage);
+        return messages.status();
+    }
+    if (!state.users.contains(user))
+        throw UsageError("no user '" + user + "'");
+
+    std::vector<std::string> sets;
+    if (set == "All Sets") {
+        const auto& names = state.setPrintList.names();
+        for (const std::string& name : names)
+            if (name != "All Sets")
+                sets.push_back(name);
+    } else {
+        sets.push_back(set);
+    }
+    const bool html = to == "html";
+    const ReportStamp stamp = now();
+    for (const std::string& name : sets) {
+        const SetReportData data = readSetReportData(state.folders, name, user);
+        for (SetReport r : reports) {
+            const std::string path = joinPath(out, proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
+            if (html)
+                exportSetReportHtml(path, r, data, state.htmlStyle);
+            else
+                exportSetReportText(path, r, data, stamp);
+        }
+    }
+    return kDone;
+}
+
+int reportTrades(Arguments& args, AppState& state)
+{
+    std::string user, to, out;
+    std::vector<std::string> partners;
+    bool partnersGiven = false;
+    std::int64_t copies = 1;
+    while (!args.empty()) {
+        const std::string option = args.take("OPTION");
+        if (option == "--user") {
+            user = args.take("USER after --user");
+        } else if (option == "--partner") {
+            partners.push_back(args.take("P after --partner"));
+            partnersGiven = true;
+        } else if (option == "--to") {
+            to = args.take("printer or text after --to");
+        } else if (option == "--out") {
+            out = args.take("DIR after --out");
+        } else if (option == "--copies") {
+            copies = wholeNumber(args.take("N after --copies"), "--copies", INT_MIN, INT_MAX);
+        } else {
+            throw UsageError("unknown option '" + option + "'");
+        }
+    }
+    if (user.empty() || to.empty() || out.empty())
+        throw UsageError("report trades needs --user, --to and --out");
+    if (to != "printer" && to != "text")
+        throw UsageError("--to takes printer or text");
+    if (!state.tradeUsersList.contains(user))
+        throw UsageError("no user '" + user + "'");
+
+    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);
+    // The dialog's partner list sorts itself; checked partners are reported in its order.
+    std::vector<std::string> listed = trades ? tradePartners(*trades, user) : std::vector<std::string>();
+    std::stable_sort(listed.begin(), listed.end(),
+                     [&state](const std::string& a, const std::string& b) { return state.collation(a, b) < 0; });
+    for (const std::string& p : partners)
+        if (std::find(listed.begin(), listed.end(), p) == listed.end())
+            throw UsageError("no trades of " + user + " with '" + p + "'");
+    std::vector<std::string> chosen;
+    for (const std::string& p : listed)
+        if (!partnersGiven || std::find(partners.begin(), partners.end(), p) != partners.end())
+            chosen.push_back(p);
+
+    if (to == "printer")
+        return printTradeReport(state, user, chosen, int(copies), out);
+    writeReportFile(joinPath(out, kTradeReportFileName), tradeReportText(user, chosen, trades));
+    return kDone;
+}
+
+int report(Arguments& args, AppState& state)
+{
+    const std::string sub = args.take("report command");
+    if (sub == "set")
+        return reportSet(args, state);
+    if (sub == "trades")
+        return reportTrades(args, state);
+    throw UsageError("unknown report command '" + sub + "'");
+}
+
+const Command kCommands[] = {{"report", report}};
+
+} // namespace
+
+const CommandGroup kReportCommands{
+    kCommands,
+    "  report set --user USER --set SET|\"All Sets\" --report \"All Reports\"|\"Cards Needed\"|\"Complete Set\"|\n"
+    "             \"Trades List\" --to text|html --out DIR\n"
+    "                               the set reports as files in DIR, named as the save dialog proposes\n"
+    "                               (--to printer is not available yet)\n"
+    "  report trades --user USER [--partner P]... --to printer|text --out DIR [--copies N]\n"
+    "                               the trade report: \"Trades.txt\" in DIR, or a PDF per print job;\n"
+    "                               no --partner: every partner of the user\n",
+};
+
+} // namespace strakon::cli

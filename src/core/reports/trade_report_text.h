@@ -1,0 +1,21 @@
+#pragma once
+
+// The trade report as a text file: one user's trades grouped by partner. The log, the partner
+// names and the partner list are the printed report's (trade_printout.h).
+
+#include "core/collection/trade_log.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace strakon {
+
+inline constexpr const char* kTradeReportFileName = "Trades.txt";
+
+// The report for the chosen partners, in the order given; `trades` is nothing when there is no
+// log, which gives an empty file.
+std::string tradeReportText(const std::string& user, const std::vector<std::string>& partners,
+                            const std::optional<std::vector<TradeFields>>& trades);
+
+} // namespace strakon

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/reports/print_surface.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPdfWriter;
+class QPrinter;
+
+namespace strakon {
+
+// Prints on a QPrinter, or writes each job to its own PDF file, with QPainter. Page size and
+// measures are in the device's units; point sizes follow the device's resolution.
+class QtPrintSurface : public PrintSurface {
+public:
+    // Each job is printed on `printer`, which outlives the surface.
+    explicit QtPrintSurface(QPrinter& printer);
+    // Each job becomes a PDF file whose path `fileForJob` gives from the job's title.
+    explicit QtPrintSurface(std::function<QString(const std::string& title)> fileForJob);
+    ~QtPrintSurface() override;
+
+    int pageWidth() const override;
+    int pageHeight() const override;
+    void setFont(const PrintFont& font) override;
+    PrintFont font() const override { return font_; }
+    void setPenWidth(int width) override;
+    void setBrush(BrushStyle style) override;
+    int textWidth(const std::string& text) override;
+    int textHeight(const std::string& text) override;
+    void text(int x, int y, const std::string& text) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void beginJob(const std::string& title) override;
+    void newPage() override;
+    void endJob() override;
+    int pageNumber() const override { return page_; }
+
+    // The files written so far (PDF surfaces only).
+    const QStringList& writtenFiles() const { return written_; }
+
+private:
+    QPagedPaintDevice* device() const;
+    void applyTools();
+
+    QPrinter* printer_ = nullptr;
+    std::function<QString(const std::string&)> fileForJob_;
+    std::unique_ptr<QPagedPaintDevice> pdf_;
+    std::unique_ptr<QPdfWriter> measure_; // the page of a PDF job before it starts
+    std::unique_ptr<QPainter> painter_;
+    PrintFont font_{"Times New Roman", 10, false, false};
+    QFont qfont_;
+    int penWidth_ = 1;
+    BrushStyle brush_ = BrushStyle::Solid;
+    int page_ = 0;
+    QStringList written_;
+};
+
+} // namespace strakon
