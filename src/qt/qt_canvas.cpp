@@ -15,12 +15,12 @@ namespace {
 
 QRgb rgbOf(Color c) { return colorFromStored(c).rgb(); }
 
-QFont qfontOf(const FontSpec& spec)
+QFont qfontOf(const FontSpec& wanted)
 {
-    QFont font(QString::fromStdString(spec.face));
-    font.setPixelSize(spec.height > 0 ? spec.height : 1);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(QString::fromStdString(wanted.face));
+    font.setPixelSize(wanted.height > 0 ? wanted.height : 1);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 
