@@ -80,6 +80,9 @@ extern const CommandGroup kCustomCommands;
 // ("Trades Report.pdf", then "Trades Report 2.pdf", ... for further copies). No `partners`: all
 // of the user's partners, sorted as the dialog lists them. Both return kDone; file errors throw.
 int printDeckToPdf(AppState& state, const std::string& pdfPath);
+// The set reports of the "Set Printing" run on the printer, a PDF per job in `outDir`.
+int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
+                   const std::string& reportChoice, bool grid, const std::string& outDir);
 int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
                      int copies, const std::string& outDir);
 

@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 
+#include "qt/appearance.h"
+
 #include "core/catalogue/card_index.h"
 #include "core/deck/affiliations.h"
 #include "core/deck/deck_commands.h"
@@ -68,14 +70,6 @@ std::string escapedLineBreaks(const std::string& text)
     for (char c : text)
         shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
     return shown;
-}
-
-// The system's short date and long time, as the exported page shows them.
-ReportStamp reportStamp()
-{
-    const QLocale locale = QLocale::system();
-    return {toCp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
-            toCp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat))};
 }
 
 int affiliationIndex(const std::string& text)
@@ -348,7 +342,7 @@ int deck(Arguments& args, AppState& state)
         if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
             return messages.status();
         if (option == "--text")
-            exportDeckText(out, state.deck, state.settings, reportStamp());
+            exportDeckText(out, state.deck, state.settings, reportStampNow());
         else
             exportDeckHtml(out, state.deck, state.htmlStyle, state.folders.program);
         return messages.status();

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/card_index.h"
 #include "core/reports/deck_printout.h"
+#include "core/reports/set_printout.h"
 #include "core/reports/trade_printout.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
@@ -59,6 +60,20 @@ int printDeckToPdf(AppState& state, const std::string& pdfPath)
     };
     QtPrintSurface surface([pdfPath](const std::string&) { return fromCp1252(pdfPath); });
     printDeck(surface, state.deck, state.settings, lookup);
+    return kDone;
+}
+
+int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
+                   const std::string& reportChoice, bool grid, const std::string& outDir)
+{
+    ensureWindowSystem();
+    const std::vector<std::string>& list = state.setPrintList.names();
+    std::map<std::string, SetReportData> data;
+    for (const std::string& set : setsOfRun(list, setChoice))
+        data[set] = readSetReportData(state.folders, set, user);
+    QtPrintSurface surface(filesInto(outDir));
+    for (const SetReportStep& step : planSetReports(list, setChoice, reportChoice))
+        strakon::printSetReport(surface, step.report, data[step.set], grid);
     return kDone;
 }
 

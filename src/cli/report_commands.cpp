@@ -3,6 +3,8 @@
 
 #include "cli/command_line.h"
 
+#include "qt/appearance.h"
+
 #include "core/io/file_system.h"
 #include "core/reports/set_report_files.h"
 #include "core/reports/trade_printout.h"
@@ -21,13 +23,6 @@ namespace {
 constexpr const char* kNoUserMessage =
     "     No User currently exists, and therefore, no reports can be printed.  Create a user Set before proceding!";
 
-ReportStamp now()
-{
-    const QLocale locale = QLocale::system();
-    return {toCp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
-            toCp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat))};
-}
-
 std::vector<SetReport> reportsOf(const std::string& choice)
 {
     if (choice == "All Reports")
@@ -44,6 +39,7 @@ std::vector<SetReport> reportsOf(const std::string& choice)
 int reportSet(Arguments& args, AppState& state)
 {
     std::string user, set, report, to, out;
+    bool grid = true;
     while (!args.empty()) {
         const std::string option = args.take("OPTION");
         if (option == "--user")
@@ -56,15 +52,15 @@ int reportSet(Arguments& args, AppState& state)
             to = args.take("printer, text or html after --to");
         else if (option == "--out")
             out = args.take("DIR after --out");
-        else if (option != "--no-grid") // the grid is the printer's only
+        else if (option == "--no-grid") // the grid is the printer's only
+            grid = false;
+        else
             throw UsageError("unknown option '" + option + "'");
     }
     if (user.empty() || set.empty() || report.empty() || to.empty() || out.empty())
         throw UsageError("report set needs --user, --set, --report, --to and --out");
     const std::vector<SetReport> reports = reportsOf(report);
-    if (to == "printer")
-        throw UsageError("printing set reports is not available from this command yet");
-    if (to != "text" && to != "html")
+    if (to != "printer" && to != "text" && to != "html")
         throw UsageError("--to takes printer, text or html");
     if (!state.setPrintList.contains(set))
         throw UsageError("no set '" + set + "' in the set list");
@@ -75,6 +71,8 @@ int reportSet(Arguments& args, AppState& state)
     }
     if (!state.users.contains(user))
         throw UsageError("no user '" + user + "'");
+    if (to == "printer")
+        return printSetReport(state, user, set, report, grid, out);
 
     std::vector<std::string> sets;
     if (set == "All Sets") {
@@ -86,7 +84,7 @@ int reportSet(Arguments& args, AppState& state)
         sets.push_back(set);
     }
     const bool html = to == "html";
-    const ReportStamp stamp = now();
+    const ReportStamp stamp = reportStampNow();
     for (const std::string& name : sets) {
         const SetReportData data = readSetReportData(state.folders, name, user);
         for (SetReport r : reports) {
@@ -166,9 +164,9 @@ const Command kCommands[] = {{"report", report}};
 const CommandGroup kReportCommands{
     kCommands,
     "  report set --user USER --set SET|\"All Sets\" --report \"All Reports\"|\"Cards Needed\"|\"Complete Set\"|\n"
-    "             \"Trades List\" --to text|html --out DIR\n"
-    "                               the set reports as files in DIR, named as the save dialog proposes\n"
-    "                               (--to printer is not available yet)\n"
+    "             \"Trades List\" --to printer|text|html --out DIR [--no-grid]\n"
+    "                               the set reports as files in DIR, named as the save dialog proposes,\n"
+    "                               or a PDF per print job\n"
     "  report trades --user USER [--partner P]... --to printer|text --out DIR [--copies N]\n"
     "                               the trade report: \"Trades.txt\" in DIR, or a PDF per print job;\n"
     "                               no --partner: every partner of the user\n",

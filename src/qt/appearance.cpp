@@ -4,7 +4,9 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QDate>
 #include <QLocale>
+#include <QTime>
 
 namespace strakon {
 
@@ -51,6 +53,13 @@ void registerFontSubstitutions()
     };
     for (const auto& f : faces)
         QFont::insertSubstitution(f.face, f.substitute);
+}
+
+ReportStamp reportStampNow()
+{
+    const QLocale locale = QLocale::system();
+    return {toCp1252(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
+            toCp1252(locale.toString(QTime::currentTime(), QLocale::LongFormat))};
 }
 
 std::string currencyText(double amount) { return toCp1252(QLocale::system().toCurrencyString(amount, QString(), 2)); }

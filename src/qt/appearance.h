@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/settings_record.h"
+#include "core/reports/html_page.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,6 +26,9 @@ std::uint8_t styleBitsOf(const QFont& font);
 // Faces the program names that no free font provides are mapped once, at start, to installed
 // faces of the same width.
 void registerFontSubstitutions();
+
+// Today's date and the time now, in the system's short date and long time formats.
+ReportStamp reportStampNow();
 
 // An amount of money in the system's currency format, with two decimals.
 std::string currencyText(double amount);

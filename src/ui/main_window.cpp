@@ -4,6 +4,7 @@
 #include "core/catalogue/set_install.h"
 #include "core/deck/deck_commands.h"
 #include "core/io/file_error.h"
+#include "core/reports/set_printout.h"
 #include "qt/appearance.h"
 #include "qt/collation.h"
 #include "qt/cp1252.h"
@@ -25,6 +26,8 @@
 #include "ui/custom_card_merge_form.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
+#include "ui/print_set_form.h"
+#include "ui/print_trade_form.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
 #include "widgets/wallpaper_panel.h"
@@ -53,7 +56,6 @@ namespace {
 
 constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 425;
-constexpr const char* kNotAvailable = "     This feature is not available yet.";
 
 void fillCombo(QComboBox* combo, const NameList& list)
 {
@@ -104,6 +106,8 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     trades_ = new Trades(*this, state_, *TabSheet5, this);
     customCardForm_ = new CustomCardForm(state_, this);
     customCardMergeForm_ = new CustomCardMergeForm(state_, this);
+    printSetForm_ = new PrintSetForm(state_, this);
+    printTradeForm_ = new PrintTradeForm(state_, this);
     state_.progress = filterGaugeForm_;
     connectDeck();
 
@@ -213,11 +217,6 @@ QWidget* MainWindow::buildStatusBar(QWidget* parent)
 
 void MainWindow::buildMenu()
 {
-    auto later = [this](QMenu* menu, const char* caption, QKeySequence shortcut = {}) {
-        QAction* action = menu->addAction(caption, this, &MainWindow::notYetAvailable);
-        action->setShortcut(shortcut);
-        return action;
-    };
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&New", this, &MainWindow::NewDeckClick);
     file->addAction("&Open...", QKeySequence("Ctrl+O"), this, &MainWindow::OpenDeckClick);
@@ -233,10 +232,10 @@ void MainWindow::buildMenu()
         if (!path.isEmpty())
             guarded([this, &path] { printDeckToPdfFile(state_, path); });
     });
-    later(deck, "Send to ASCII File");
-    later(deck, "Send to HTML File", QKeySequence("Ctrl+H"));
-    later(file, "Prin&t Set", QKeySequence("Ctrl+T"));
-    later(file, "Pr&int Trades", QKeySequence("Ctrl+I"));
+    deck->addAction("Send to ASCII File", this, &MainWindow::SendtoASCIIFile1Click);
+    deck->addAction("Send to HTML File", QKeySequence("Ctrl+H"), this, &MainWindow::SendtoHTMLFile1Click);
+    file->addAction("Prin&t Set", QKeySequence("Ctrl+T"), this, &MainWindow::PrintSet1Click);
+    file->addAction("Pr&int Trades", QKeySequence("Ctrl+I"), this, &MainWindow::PrintTrades1Click);
     file->addAction("P&rint Setup...", this, [this] { printerSetup(this); });
     file->addSeparator();
     file->addAction("E&xit", this, &MainWindow::Exit1Click);
@@ -285,7 +284,19 @@ void MainWindow::connectCardLists()
         });
 }
 
-void MainWindow::notYetAvailable() { errorForm_->showMessage(kNotAvailable); }
+void MainWindow::PrintSet1Click()
+{
+    if (TabSheet4->ComboBox1->count() == 0) {
+        errorForm_->showMessage(kNoUserForReports);
+        return;
+    }
+    guarded([this] { printSetForm_->ask(TabSheet4->ComboBox1->currentText()); });
+}
+
+void MainWindow::PrintTrades1Click()
+{
+    guarded([this] { printTradeForm_->ask(); });
+}
 
 bool MainWindow::guarded(const std::function<void()>& work)
 {

@@ -37,6 +37,8 @@ struct DeckDialogs;
 class ErrorForm;
 class FilterGaugeForm;
 class NoUserForm;
+class PrintSetForm;
+class PrintTradeForm;
 class UpdateForm;
 class WallpaperPanel;
 struct ConstructionPage;
@@ -75,6 +77,10 @@ public:
     void CardListBoxDblClick();
     void DeckListDblClick();
     void BannedCards1Click();
+    void SendtoASCIIFile1Click();
+    void SendtoHTMLFile1Click();
+    // The save dialog of the deck exports, replaceable by tests: the chosen path, or empty.
+    std::function<QString(const QString& proposal, const QString& filter, const QString& suffix)> chooseExportFile;
 
     // The card display: the selected item of `list` becomes the current card.
     void ListBoxClick(QListWidget* list);
@@ -109,6 +115,10 @@ public:
     AboutForm* aboutForm() const { return aboutForm_; }
     UpdateForm* updateForm() const { return updateForm_; }
     FilterGaugeForm* filterGaugeForm() const { return filterGaugeForm_; }
+    PrintSetForm* printSetForm() const { return printSetForm_; }
+    PrintTradeForm* printTradeForm() const { return printTradeForm_; }
+    void PrintSet1Click();
+    void PrintTrades1Click();
 
     // Controls
     QToolButton *NewDeck, *OpenDeck, *SaveDeck, *PrintDeck, *FilterButton;
@@ -134,7 +144,6 @@ private:
     QWidget* buildStatusBar(QWidget* parent);
     void buildMenu();
     void connectCardLists();
-    void notYetAvailable();
 
     // Runs a piece of core work; a file error shows its message and ends the work.
     bool guarded(const std::function<void()>& work);
@@ -176,6 +185,8 @@ private:
     Trades* trades_;
     CustomCardForm* customCardForm_;
     CustomCardMergeForm* customCardMergeForm_;
+    PrintSetForm* printSetForm_;
+    PrintTradeForm* printTradeForm_;
     QUndoStack* undoStack_;
     std::string startupDeck_;
     bool exitConfirmed_ = false;

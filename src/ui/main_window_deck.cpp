@@ -2,6 +2,9 @@
 // card list and the deck list, the header fields, Undo and Redo.
 
 #include "ui/main_window.h"
+#include "ui/pages.h"
+#include "ui/print_set_form.h"
+#include "ui/print_trade_form.h"
 #include "ui/deck_printing.h"
 
 #include "core/app/recent_decks.h"
@@ -10,6 +13,7 @@
 #include "core/deck/deck_rules.h"
 #include "core/deck/sample_draw.h"
 #include "core/io/file_error.h"
+#include "core/reports/deck_export.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
 #include "ui/appearance_form.h"
@@ -101,8 +105,10 @@ void MainWindow::connectDeck()
     // "Print Deck" follows the page: the report dialogs of their pages, else the deck printout.
     connect(PrintDeck, &QToolButton::clicked, this, [this] {
         const QString page = PageControl1->tabText(PageControl1->currentIndex());
-        if (page == "Set Tracking" || page == "Trades")
-            notYetAvailable();
+        if (page == "Set Tracking")
+            guarded([this] { printSetForm_->ask(TabSheet4->ComboBox1->currentText()); });
+        else if (page == "Trades")
+            guarded([this] { printTradeForm_->ask(); });
         else
             guarded([this] { previewDeckPrintout(this, state_); });
     });
@@ -142,6 +148,13 @@ void MainWindow::connectDeck()
         return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", fromCp1252(state_.folders.program),
                                             "Deck Files (*.dkf)");
     };
+    chooseExportFile = [this](const QString& proposal, const QString& filter, const QString& suffix) {
+        QFileDialog dialog(this, QString(), fromCp1252(state_.folders.program), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(proposal);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
     chooseSaveFile = [this](const QString& proposal) {
         QFileDialog dialog(this, "Deck Builder Save Dialog", fromCp1252(state_.folders.program), "Deck Files (*.dkf)");
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -149,6 +162,22 @@ void MainWindow::connectDeck()
         dialog.selectFile(proposal);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
+}
+
+void MainWindow::SendtoASCIIFile1Click()
+{
+    const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), "Text file (*.txt)", "txt");
+    if (!path.isEmpty())
+        guarded([&] { exportDeckText(toCp1252(path), state_.deck, state_.settings, reportStampNow()); });
+    selectFirstDeckEntry();
+}
+
+void MainWindow::SendtoHTMLFile1Click()
+{
+    const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), "HTML file (*.html)", "html");
+    if (!path.isEmpty())
+        guarded([&] { exportDeckHtml(toCp1252(path), state_.deck, state_.htmlStyle, state_.folders.program); });
+    selectFirstDeckEntry();
 }
 
 DeckDialogs MainWindow::deckDialogs()

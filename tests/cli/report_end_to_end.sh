@@ -27,8 +27,14 @@ run report set --user alice --set Limited --report "Cards Needed" --to html --ou
 check "cards needed page" test -f "$out_dir/Limited_Cards_Needed.html"
 check "an existing bar is kept" same "$(cat "$out_dir/3dbar.gif")" "old bar"
 
-run report set --user alice --set Limited --report "Trades List" --to printer --out "$out_dir"
-check "set reports to the printer: usage" same "$rc" 2
+pdf_dir=$root/printed
+mkdir -p "$pdf_dir"
+run report set --user alice --set "All Sets" --report "All Reports" --to printer --out "$pdf_dir" --no-grid
+check "set reports to the printer" same "$rc" 0
+check "a PDF per report and set, Unlimited included" same "$(ls "$pdf_dir" | grep -c '\.pdf$')" 15
+check "named after the job" test -s "$pdf_dir/Unlimited Cards List.pdf"
+run report set --user alice --set Limited --report Bogus --to printer --out "$pdf_dir"
+check "an unknown report: usage" same "$rc" 2
 run report set --user alice --set Limited --report "Trades List" --to text --out "$root/missing"
 check "a folder that is not there" same "$rc:$err" "3:File not found"
 

@@ -195,7 +195,7 @@ private slots:
         prefs->reject();
     }
 
-    void unavailableItemsSayTheyAreNotThereYet()
+    void printDeckFollowsThePageAndTheDeckExports()
     {
         Fixture f;
         MainWindow& w = f.started();
@@ -203,9 +203,26 @@ private slots:
         w.PrintDeck->click(); // the deck printout, answered by the preview seam
         QVERIFY(DialogSeam::answers.empty());
         QVERIFY(f.messages.isEmpty());
-        w.PageControl1->setCurrentIndex(4); // "Trades"
+        w.PageControl1->setCurrentIndex(4); // "Trades": its report dialog, cancelled through the seam
+        DialogSeam::answers.push_back(QDialog::Rejected);
         w.PrintDeck->click();
-        QCOMPARE(f.messages, QStringList{"     This feature is not available yet."});
+        QVERIFY(DialogSeam::answers.empty());
+        QVERIFY(f.messages.isEmpty());
+
+        // "Send to ASCII File" and "Send to HTML File" write where the save dialog says.
+        QStringList proposals;
+        const QString folder = QString::fromStdString(f.dir.folders().program);
+        w.chooseExportFile = [&](const QString& proposal, const QString&, const QString&) {
+            proposals << proposal;
+            return folder + "/" + proposal;
+        };
+        w.state().deck.name = "Wolf Pack";
+        w.SendtoASCIIFile1Click();
+        w.SendtoHTMLFile1Click();
+        QCOMPARE(proposals, (QStringList{"Wolf Pack.txt", "Wolf_Pack.html"}));
+        QVERIFY(fileExists(f.dir.programFile("Wolf Pack.txt")));
+        QVERIFY(fileExists(f.dir.programFile("Wolf_Pack.html")));
+        QVERIFY(f.messages.isEmpty());
     }
 
     void aDoubleClickAddsACardAndEnablesSave()

@@ -1,0 +1,164 @@
+#include "ui/print_set_form.h"
+
+#include "core/io/file_system.h"
+#include "core/reports/set_printout.h"
+#include "qt/appearance.h"
+#include "qt/cp1252.h"
+#include "qt/print_surface_qt.h"
+#include "ui/deck_printing.h"
+#include "ui/dialog_seam.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+namespace strakon {
+
+PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setWindowTitle("Set Printing");
+    setFixedSize(360, 330);
+
+    Label1 = new QLabel(this);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    QFont boldItalic = bold;
+    boldItalic.setItalic(true);
+    Label1->setFont(boldItalic);
+    Label1->setStyleSheet("color: lime;");
+    SetPrintList = new QComboBox(this);
+    ReportPrintList = new QComboBox(this);
+    for (const char* choice : kSetReportChoices)
+        ReportPrintList->addItem(choice);
+    GridPrint = new QCheckBox("Print Grid", this);
+    GridPrint->setChecked(true);
+    auto* sendBox = new QGroupBox("Send To ", this);
+    auto* sendRow = new QHBoxLayout(sendBox);
+    SendToSelect = new QButtonGroup(this);
+    int id = 0;
+    for (const char* medium : {"Printer", "ASCII File", "HTML File"}) {
+        auto* button = new QRadioButton(medium, sendBox);
+        SendToSelect->addButton(button, id++);
+        sendRow->addWidget(button);
+    }
+    SendToSelect->button(Printer)->setChecked(true);
+    Label4 = new QLabel(this);
+    Label4->setFont(bold);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setRange(0, 0);
+    Gauge1->setValue(0);
+    BitBtn1 = new QPushButton("Print", this);
+    BitBtn2 = new QPushButton("Cancel", this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(new QLabel("Select the Set you wish to print reports for below", this));
+    layout->addWidget(SetPrintList);
+    layout->addWidget(new QLabel("Select the types of Report to print for the selected Set", this));
+    layout->addWidget(ReportPrintList);
+    layout->addWidget(GridPrint);
+    layout->addWidget(sendBox);
+    layout->addWidget(Label4);
+    layout->addWidget(Gauge1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+
+    connect(SendToSelect, &QButtonGroup::idClicked, this, &PrintSetForm::SendToSelectClick);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        BitBtn1Click();
+        accept();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int PrintSetForm::ask(const QString& user)
+{
+    user_ = toCp1252(user);
+    // The set list is the one of start-up, taken on the first showing; the choice then persists.
+    if (SetPrintList->count() == 0)
+        for (const std::string& name : state_.setPrintList.names())
+            SetPrintList->addItem(fromCp1252(name));
+    Label1->setText("Current User Set - " + user);
+    Gauge1->setValue(Gauge1->minimum());
+    int answer = QDialog::Rejected;
+    if (DialogSeam::takeAnswer(answer)) {
+        if (answer == QDialog::Accepted)
+            BitBtn1Click();
+        return answer;
+    }
+    return exec();
+}
+
+void PrintSetForm::SendToSelectClick() { GridPrint->setEnabled(SendToSelect->checkedId() == Printer); }
+
+QString PrintSetForm::savePath(const std::string& proposed, bool html)
+{
+    const std::string name = proposed + (html ? ".html" : ".txt");
+    int answer = 0;
+    if (DialogSeam::takeAnswer(answer))
+        // A test's answer: the proposed name in the program folder, or cancelled.
+        return answer == QDialog::Accepted ? fromCp1252(joinPath(state_.folders.program, name)) : QString();
+    return QFileDialog::getSaveFileName(this, "Save As", fromCp1252(name),
+                                        html ? "HTML Files (*.html *.htm)" : "Text file (*.txt)");
+}
+
+void PrintSetForm::BitBtn1Click()
+{
+    const std::string setChoice = toCp1252(SetPrintList->currentText());
+    const std::string reportChoice = toCp1252(ReportPrintList->currentText());
+    const int medium = SendToSelect->checkedId();
+
+    std::map<std::string, SetReportData> data;
+    int maximum = 0;
+    for (const std::string& set : setsOfRun(state_.setPrintList.names(), setChoice)) {
+        data[set] = readSetReportData(state_.folders, set, user_);
+        maximum += setGaugeShare(data[set], reportChoice);
+    }
+    Gauge1->setMaximum(std::max(maximum, 1));
+    const auto step = [this] { Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum())); };
+
+    const ReportStamp stamp = reportStampNow();
+    for (const SetReportStep& s : planSetReports(state_.setPrintList.names(), setChoice, reportChoice)) {
+        Label4->setText(fromCp1252(s.message));
+        const SetReportData& d = data[s.set];
+        if (medium == Printer) {
+            if (printerOverride) {
+                printSetReport(*printerOverride, s.report, d, GridPrint->isChecked(), step);
+            } else {
+                QtPrintSurface surface(programPrinter());
+                printSetReport(surface, s.report, d, GridPrint->isChecked(), step);
+            }
+            continue;
+        }
+        const bool html = medium == HtmlFile;
+        const QString path = savePath(proposedSetReportName(s.report, s.set, html), html);
+        if (path.isEmpty())
+            continue;
+        if (html)
+            exportSetReportHtml(toCp1252(path), s.report, d, state_.htmlStyle);
+        else
+            exportSetReportText(toCp1252(path), s.report, d, stamp);
+        // The text reports walk every card of the set when the user's block is missing.
+        const int steps = !html && !d.block && s.report != SetReport::CompleteSet ? int(d.cards.size())
+                                                                                   : setReportGaugeSteps(s.report, d);
+        for (int k = 0; k < steps; ++k)
+            step();
+    }
+}
+
+} // namespace strakon

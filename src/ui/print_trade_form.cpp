@@ -1,0 +1,188 @@
+#include "ui/print_trade_form.h"
+
+#include "core/io/file_system.h"
+#include "core/reports/report_output.h"
+#include "core/reports/trade_printout.h"
+#include "core/reports/trade_report_text.h"
+#include "qt/cp1252.h"
+#include "qt/print_surface_qt.h"
+#include "ui/deck_printing.h"
+#include "ui/dialog_seam.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace strakon {
+
+PrintTradeForm::PrintTradeForm(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setWindowTitle("Trade Printing");
+    setFixedSize(225, 334);
+
+    TradeUsersList = new QComboBox(this);
+    RadioButton1 = new QRadioButton("Print information for all trades", this);
+    RadioButton2 = new QRadioButton("Print information for specific trades", this);
+    RadioButton1->setChecked(true);
+    TradeListBox = new QListWidget(this);
+    SendToList = new QComboBox(this);
+    SendToList->addItems({"Printer", "ASCII File"});
+    PrintCopies = new QLineEdit("1", this);
+    BitBtn1 = new QPushButton("Print", this);
+    BitBtn2 = new QPushButton("Cancel", this);
+
+    auto* userRow = new QHBoxLayout;
+    userRow->addWidget(new QLabel("User - ", this));
+    userRow->addWidget(TradeUsersList, 1);
+    auto* options = new QGridLayout;
+    options->addWidget(new QLabel("Send To", this), 0, 0);
+    options->addWidget(SendToList, 0, 1);
+    options->addWidget(new QLabel("Number of copies", this), 1, 0);
+    options->addWidget(PrintCopies, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(userRow);
+    layout->addWidget(RadioButton1);
+    layout->addWidget(RadioButton2);
+    layout->addWidget(TradeListBox, 1);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+
+    connect(TradeUsersList, &QComboBox::activated, this, &PrintTradeForm::TradeUsersListChange);
+    connect(RadioButton1, &QRadioButton::clicked, this, &PrintTradeForm::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &PrintTradeForm::RadioButton2Click);
+    connect(SendToList, &QComboBox::activated, this, &PrintTradeForm::SendToListChange);
+    connect(PrintCopies, &QLineEdit::editingFinished, this, &PrintTradeForm::PrintCopiesExit);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        BitBtn1Click();
+        accept();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int PrintTradeForm::ask()
+{
+    FormShow();
+    int answer = QDialog::Rejected;
+    if (DialogSeam::takeAnswer(answer)) {
+        if (answer == QDialog::Accepted)
+            BitBtn1Click();
+        return answer;
+    }
+    return exec();
+}
+
+void PrintTradeForm::FormShow()
+{
+    // The user list is the one of start-up, taken on the first showing.
+    if (TradeUsersList->count() == 0) {
+        for (const std::string& user : state_.tradeUsersList.names())
+            TradeUsersList->addItem(fromCp1252(user));
+        TradeUsersList->setCurrentIndex(-1);
+    }
+    TradeListBox->clear();
+    RadioButton1->setChecked(true);
+    TradeListBox->setEnabled(false);
+    SendToList->setCurrentIndex(0);
+    SendToListChange();
+    if (TradeUsersList->count() > 0) {
+        TradeUsersList->setCurrentIndex(0);
+        TradeUsersListChange();
+    }
+}
+
+void PrintTradeForm::TradeUsersListChange()
+{
+    TradeListBox->clear();
+    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state_.folders);
+    if (trades) {
+        std::vector<std::string> partners = tradePartners(*trades, toCp1252(TradeUsersList->currentText()));
+        // The list sorts itself.
+        std::stable_sort(partners.begin(), partners.end(),
+                         [this](const std::string& a, const std::string& b) { return state_.collation(a, b) < 0; });
+        for (const std::string& partner : partners) {
+            auto* item = new QListWidgetItem(fromCp1252(partner), TradeListBox);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    if (RadioButton1->isChecked())
+        checkAll(true);
+}
+
+void PrintTradeForm::RadioButton1Click()
+{
+    TradeListBox->setEnabled(false);
+    checkAll(true);
+}
+
+void PrintTradeForm::RadioButton2Click()
+{
+    TradeListBox->setEnabled(true);
+    checkAll(false);
+}
+
+void PrintTradeForm::SendToListChange() { PrintCopies->setEnabled(SendToList->currentText() == "Printer"); }
+
+void PrintTradeForm::PrintCopiesExit()
+{
+    bool whole = false;
+    PrintCopies->text().toInt(&whole);
+    if (!whole)
+        PrintCopies->setText("1");
+}
+
+std::vector<std::string> PrintTradeForm::checkedPartners() const
+{
+    std::vector<std::string> partners;
+    for (int i = 0; i < TradeListBox->count(); ++i)
+        if (TradeListBox->item(i)->checkState() == Qt::Checked)
+            partners.push_back(toCp1252(TradeListBox->item(i)->text()));
+    return partners;
+}
+
+void PrintTradeForm::checkAll(bool checked)
+{
+    for (int i = 0; i < TradeListBox->count(); ++i)
+        TradeListBox->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void PrintTradeForm::BitBtn1Click()
+{
+    const std::string user = toCp1252(TradeUsersList->currentText());
+    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state_.folders);
+    if (SendToList->currentText() == "Printer") {
+        bool whole = false;
+        const int copies = PrintCopies->text().toInt(&whole);
+        if (printerOverride) {
+            printTradeReport(*printerOverride, trades, user, checkedPartners(), whole ? copies : 1);
+        } else {
+            QtPrintSurface surface(programPrinter());
+            printTradeReport(surface, trades, user, checkedPartners(), whole ? copies : 1);
+        }
+        return;
+    }
+    QString path;
+    int answer = 0;
+    if (DialogSeam::takeAnswer(answer)) {
+        // A test's answer: the proposed name in the program folder, or cancelled.
+        if (answer == QDialog::Accepted)
+            path = fromCp1252(joinPath(state_.folders.program, kTradeReportFileName));
+    } else {
+        path = QFileDialog::getSaveFileName(this, "Save As", kTradeReportFileName, "Text file (*.txt)");
+    }
+    if (path.isEmpty())
+        return;
+    writeReportFile(toCp1252(path), tradeReportText(user, checkedPartners(), trades));
+}
+
+} // namespace strakon
