@@ -31,7 +31,11 @@ void substituteFaces()
 
 } // namespace
 
-QtPrintSurface::QtPrintSurface(QPrinter& printer) : printer_(&printer) { substituteFaces(); setFont(font_); }
+QtPrintSurface::QtPrintSurface(QPrinter& printer, Jobs jobs) : printer_(&printer), jobs_(jobs)
+{
+    substituteFaces();
+    setFont(font_);
+}
 
 QtPrintSurface::QtPrintSurface(std::function<QString(const std::string&)> fileForJob)
     : fileForJob_(std::move(fileForJob)), measure_(std::make_unique<QPdfWriter>(QString{}))
@@ -43,6 +47,7 @@ QtPrintSurface::QtPrintSurface(std::function<QString(const std::string&)> fileFo
 
 QtPrintSurface::~QtPrintSurface()
 {
+    jobs_ = Jobs::Separate; // the one document ends with the surface
     if (painter_)
         endJob();
 }
@@ -131,6 +136,11 @@ void QtPrintSurface::line(int x1, int y1, int x2, int y2)
 
 void QtPrintSurface::beginJob(const std::string& title)
 {
+    if (painter_ && jobs_ == Jobs::OneDocument) {
+        device()->newPage();
+        page_ = 1;
+        return;
+    }
     if (painter_)
         endJob();
     if (printer_) {
@@ -159,6 +169,8 @@ void QtPrintSurface::newPage()
 
 void QtPrintSurface::endJob()
 {
+    if (jobs_ == Jobs::OneDocument)
+        return;
     if (painter_) {
         painter_->end();
         painter_.reset();

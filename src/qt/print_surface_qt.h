@@ -19,8 +19,10 @@ namespace strakon {
 // measures are in the device's units; point sizes follow the device's resolution.
 class QtPrintSurface : public PrintSurface {
 public:
-    // Each job is printed on `printer`, which outlives the surface.
-    explicit QtPrintSurface(QPrinter& printer);
+    // Each job is printed on `printer`, which outlives the surface. As one document, the jobs
+    // follow each other page by page in a single print (a preview of a run of jobs).
+    enum class Jobs { Separate, OneDocument };
+    explicit QtPrintSurface(QPrinter& printer, Jobs jobs = Jobs::Separate);
     // Each job becomes a PDF file whose path `fileForJob` gives from the job's title.
     explicit QtPrintSurface(std::function<QString(const std::string& title)> fileForJob);
     ~QtPrintSurface() override;
@@ -49,6 +51,7 @@ private:
     void applyTools();
 
     QPrinter* printer_ = nullptr;
+    Jobs jobs_ = Jobs::Separate;
     std::function<QString(const std::string&)> fileForJob_;
     std::unique_ptr<QPagedPaintDevice> pdf_;
     std::unique_ptr<QPdfWriter> measure_; // the page of a PDF job before it starts

@@ -4,6 +4,7 @@
 #include "core/reports/deck_printout.h"
 #include "qt/print_surface_qt.h"
 #include "ui/dialog_seam.h"
+#include "ui/print_preview.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -35,30 +36,9 @@ QPrinter& programPrinter()
 
 void previewDeckPrintout(QWidget* parent, const AppState& state)
 {
-    QPrintPreviewDialog preview(&programPrinter(), parent);
-    // The preview paints from inside Qt, so a look-up error is carried out and thrown after it.
-    std::exception_ptr failure;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* printer) {
-        try {
-            QtPrintSurface surface(*printer);
-            printDeck(surface, state.deck, state.settings, lookupIn(state.folders));
-        } catch (...) {
-            failure = std::current_exception();
-        }
+    previewThenPrint(parent, "Print Deck", [&](PrintSurface& surface) {
+        printDeck(surface, state.deck, state.settings, lookupIn(state.folders));
     });
-    int answer = 0;
-    if (DialogSeam::takeAnswer(answer)) {
-        // A test's answer: the preview is drawn into a throw-away PDF instead of shown.
-        QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("preview.pdf"));
-        emit preview.paintRequested(&printer);
-    } else {
-        preview.exec();
-    }
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void printDeckWithDialog(QWidget* parent, const AppState& state)

@@ -7,6 +7,7 @@
 #include "qt/print_surface_qt.h"
 #include "ui/deck_printing.h"
 #include "ui/dialog_seam.h"
+#include "ui/print_preview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -132,19 +133,26 @@ void PrintSetForm::BitBtn1Click()
     Gauge1->setMaximum(std::max(maximum, 1));
     const auto step = [this] { Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum())); };
 
+    const std::vector<SetReportStep> plan = planSetReports(state_.setPrintList.names(), setChoice, reportChoice);
+    if (medium == Printer) {
+        // Every report of the run is a job of its own; the preview shows them one after another.
+        const auto run = [&](PrintSurface& surface) {
+            Gauge1->setValue(0);
+            for (const SetReportStep& s : plan) {
+                Label4->setText(fromCp1252(s.message));
+                printSetReport(surface, s.report, data[s.set], GridPrint->isChecked(), step);
+            }
+        };
+        if (printerOverride)
+            run(*printerOverride);
+        else
+            previewThenPrint(this, "Set Printing", run);
+        return;
+    }
     const ReportStamp stamp = reportStampNow();
-    for (const SetReportStep& s : planSetReports(state_.setPrintList.names(), setChoice, reportChoice)) {
+    for (const SetReportStep& s : plan) {
         Label4->setText(fromCp1252(s.message));
         const SetReportData& d = data[s.set];
-        if (medium == Printer) {
-            if (printerOverride) {
-                printSetReport(*printerOverride, s.report, d, GridPrint->isChecked(), step);
-            } else {
-                QtPrintSurface surface(programPrinter());
-                printSetReport(surface, s.report, d, GridPrint->isChecked(), step);
-            }
-            continue;
-        }
         const bool html = medium == HtmlFile;
         const QString path = savePath(proposedSetReportName(s.report, s.set, html), html);
         if (path.isEmpty())

@@ -8,6 +8,7 @@
 #include "qt/print_surface_qt.h"
 #include "ui/deck_printing.h"
 #include "ui/dialog_seam.h"
+#include "ui/print_preview.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -163,12 +164,13 @@ void PrintTradeForm::BitBtn1Click()
     if (SendToList->currentText() == "Printer") {
         bool whole = false;
         const int copies = PrintCopies->text().toInt(&whole);
-        if (printerOverride) {
-            printTradeReport(*printerOverride, trades, user, checkedPartners(), whole ? copies : 1);
-        } else {
-            QtPrintSurface surface(programPrinter());
+        const auto run = [&](PrintSurface& surface) {
             printTradeReport(surface, trades, user, checkedPartners(), whole ? copies : 1);
-        }
+        };
+        if (printerOverride)
+            run(*printerOverride);
+        else
+            previewThenPrint(this, "Trade Printing", run);
         return;
     }
     QString path;

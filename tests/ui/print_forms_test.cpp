@@ -24,6 +24,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include "qt/print_surface_qt.h"
+#include <QPrinter>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <fstream>
 #include <sstream>
@@ -95,6 +99,34 @@ class PrintFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aRunOfJobsPreviewsAsOneDocument()
+    {
+        // Two jobs of two and one pages: a preview shows three pages, a print makes two jobs.
+        const auto run = [](PrintSurface& surface) {
+            surface.beginJob("first");
+            surface.text(10, 10, "one");
+            surface.newPage();
+            surface.text(10, 10, "two");
+            surface.endJob();
+            surface.beginJob("second");
+            surface.text(10, 10, "three");
+            surface.endJob();
+        };
+        QTemporaryDir dir;
+        const QString file = dir.filePath("run.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            QtPrintSurface surface(printer, QtPrintSurface::Jobs::OneDocument);
+            run(surface);
+        }
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+    }
+
     void tradeDialogListsPartnersAndFollowsItsControls()
     {
         Fixture f;
