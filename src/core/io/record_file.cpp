@@ -97,6 +97,7 @@ std::vector<std::uint8_t> RecordFile::read(std::int64_t recordNo) const
 
 void RecordFile::writeMany(std::int64_t recordNo, ConstByteSpan records)
 {
+    const off_t sizeBefore = off_t(sizeInBytes());
     std::size_t done = 0;
     const off_t start = off_t(recordNo) * off_t(recordSize_);
     while (done < records.size()) {
@@ -104,7 +105,13 @@ void RecordFile::writeMany(std::int64_t recordNo, ConstByteSpan records)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileError::fromErrno(errno);
+            const int err = errno;
+            // A record cut short at the end (a full disk) would damage the file: what this write
+            // added goes again, so the file keeps its whole records.
+            if (start + off_t(records.size()) > sizeBefore && ::ftruncate(fd_, sizeBefore) != 0) {
+                // the error of the write is the one to report
+            }
+            throw FileError::fromErrno(err);
         }
         done += std::size_t(n);
     }
