@@ -47,6 +47,30 @@ bool yesNo(const std::string& text, const std::string& what)
     return text == "yes";
 }
 
+std::string memoText(const std::string& typed)
+{
+    std::string text;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed.compare(i, 2, "\\n") == 0 || typed.compare(i, 2, "\r\n") == 0) {
+            text += "\r\n";
+            ++i;
+        } else if (typed[i] == '\n') {
+            text += "\r\n";
+        } else {
+            text += typed[i];
+        }
+    }
+    return text;
+}
+
+std::string escapedLineBreaks(const std::string& text)
+{
+    std::string shown;
+    for (char c : text)
+        shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+    return shown;
+}
+
 void printLine(const std::string& programText) { std::cout << fromCp1252(programText).toStdString() << '\n'; }
 
 void printMessage(const std::string& programText) { std::cerr << fromCp1252(programText).toStdString() << '\n'; }

@@ -37,6 +37,11 @@ std::int64_t wholeNumber(const std::string& text, const std::string& what, std::
 // "yes" or "no", or a usage error naming `what`.
 bool yesNo(const std::string& text, const std::string& what);
 
+// A memo line break typed as "\n" (or given as a real line break) is stored as CR LF.
+std::string memoText(const std::string& typed);
+// A memo on one line of output: CR and LF written as \r and \n.
+std::string escapedLineBreaks(const std::string& text);
+
 void printLine(const std::string& programText); // data to standard output
 void printMessage(const std::string& programText); // a message to standard error
 

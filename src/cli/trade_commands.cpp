@@ -32,31 +32,6 @@ std::string dateText(const std::string& typed)
     return shortDate(date);
 }
 
-// A memo line break typed as "\n" (or given as a real line break) is stored as CR LF.
-std::string memoText(const std::string& typed)
-{
-    std::string text;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (typed.compare(i, 2, "\\n") == 0 || typed.compare(i, 2, "\r\n") == 0) {
-            text += "\r\n";
-            ++i;
-        } else if (typed[i] == '\n') {
-            text += "\r\n";
-        } else {
-            text += typed[i];
-        }
-    }
-    return text;
-}
-
-std::string escapedLineBreaks(const std::string& text)
-{
-    std::string shown;
-    for (char c : text)
-        shown += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
-    return shown;
-}
-
 const char* answerText(TradeAnswer answer)
 {
     return answer == TradeAnswer::Yes ? "yes" : answer == TradeAnswer::No ? "no" : "none";
