@@ -19,21 +19,16 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+
+#include "widget_items.h"
 #include <QTimer>
 
 using namespace strakon;
+using test::itemsOf;
 using test::card;
 using test::ProgramFolder;
 
 namespace {
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 
 struct Fixture {
     Fixture()

@@ -28,32 +28,19 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include "widget_items.h"
 #include <QTimer>
 #include <QUndoStack>
 #include <QLineEdit>
 #include <QToolButton>
 
 using namespace strakon;
+using test::itemsOf;
 using test::card;
 using test::ProgramFolder;
 
 namespace {
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
-QStringList itemsOf(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
 
 // A program folder with two sets, and a main window over it whose messages are recorded.
 struct Fixture {

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include "widget_items.h"
 #include "qt/print_surface_qt.h"
 #include <QPrinter>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include <sstream>
 
 using namespace strakon;
+using test::itemsOf;
 using test::card;
 using test::collected;
 using test::delineator;
@@ -40,14 +43,6 @@ using test::ProgramFolder;
 using test::RecordingSurface;
 
 namespace {
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 
 std::string contentsOf(const std::string& path)
 {

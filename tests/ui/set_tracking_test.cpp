@@ -21,32 +21,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include "widget_items.h"
 #include <QTimer>
 #include <QToolButton>
 
 using namespace strakon;
+using test::itemsOf;
 using test::card;
 using test::collected;
 using test::delineator;
 using test::ProgramFolder;
 
 namespace {
-
-QStringList itemsOf(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 
 struct Fixture {
     Fixture()

@@ -17,21 +17,16 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "widget_items.h"
+
 using namespace strakon;
+using test::itemsOf;
 using test::card;
 using test::collected;
 using test::delineator;
 using test::ProgramFolder;
 
 namespace {
-
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 
 std::string shortDate(int year, int month, int day) { return shortDateText(QDate(year, month, day)).toStdString(); }
 
