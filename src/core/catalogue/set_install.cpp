@@ -14,6 +14,8 @@ namespace strakon {
 namespace {
 
 constexpr const char* kLimitedFile = "Limited.set";
+constexpr const char* kIndexTemp = "temp.mbd";
+constexpr const char* kRebuiltIndex = "rebuild.mbd";
 
 // Reads a set file's cards in order, past its version header.
 class SetCards {
@@ -78,14 +80,14 @@ FixupContext fixupContext(const AppState& state, const std::string& setFile)
     return FixupContext{state.folders, state.users.names(), setFile, state.PreviousDbVersion};
 }
 
-void mergeIntoIndex(AppState& state, const std::string& setFile)
+void mergeIntoIndex(AppState& state, const std::string& setFile, const std::string& indexFile)
 {
     const bool limited = setFile == kLimitedFile;
     const FixupContext fixups = fixupContext(state, setFile);
-    RecordFile index(indexPath(state.folders), CardIndexEntry::kSize, RecordFile::Mode::Read);
+    RecordFile index(indexFile, CardIndexEntry::kSize, RecordFile::Mode::Read);
     RecordScanner entries(index, 0);
     SetCards set(state.folders, setFile);
-    FileReplacement replacement(indexPath(state.folders), "temp.mbd", CardIndexEntry::kSize);
+    FileReplacement replacement(indexFile, kIndexTemp, CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
 
     // The header stays record 0 whatever the card names: a name like "'Lucky' ..." sorts before
@@ -125,14 +127,14 @@ void mergeIntoIndex(AppState& state, const std::string& setFile)
     replacement.commit();
 }
 
-void createIndex(AppState& state, const std::string& setFile)
+void createIndex(AppState& state, const std::string& setFile, const std::string& indexFile)
 {
     const bool limited = setFile == kLimitedFile;
     const FixupContext fixups = fixupContext(state, setFile);
     SetCards set(state.folders, setFile);
     // Written complete under a temporary name too, so that a failure never leaves a short index
     // that the next start would take for a whole one.
-    FileReplacement replacement(indexPath(state.folders), "temp.mbd", CardIndexEntry::kSize);
+    FileReplacement replacement(indexFile, kIndexTemp, CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
     CardIndexEntry header;
     header.Name = kIndexVersion;
@@ -189,13 +191,16 @@ std::vector<InstallSetItem> readInstallSetMenu(const Folders& folders)
     return items;
 }
 
-void installSet(AppState& state, const std::string& setFile)
+namespace {
+
+// Merges the set into `indexFile`, or creates it from the set when it is not there.
+void installSetInto(AppState& state, const std::string& setFile, const std::string& indexFile)
 {
     state.SetFileToInstall = setFile;
-    if (fileExists(indexPath(state.folders)))
-        mergeIntoIndex(state, setFile);
+    if (fileExists(indexFile))
+        mergeIntoIndex(state, setFile, indexFile);
     else
-        createIndex(state, setFile);
+        createIndex(state, setFile, indexFile);
     recordInstalledSet(state, setFile);
 
     listInstalledSet(state, setFile);
@@ -203,12 +208,22 @@ void installSet(AppState& state, const std::string& setFile)
         refreshCardList(state);
 }
 
+} // namespace
+
+void installSet(AppState& state, const std::string& setFile) { installSetInto(state, setFile, indexPath(state.folders)); }
+
 void rebuildIndex(AppState& state)
 {
     state.setBox.clear();
     state.setFilter.clear();
+    // The index is built whole under another name and only then takes the index's place: one
+    // holding the first sets alone would pass the next start's version check with cards missing.
+    const std::string rebuilt = joinPath(state.folders.program, kRebuiltIndex);
+    deleteFile(rebuilt);
     for (const std::string& file : listFiles(state.folders.art, ".set"))
-        installSet(state, file);
+        installSetInto(state, file, rebuilt);
+    if (fileExists(rebuilt))
+        moveFileOver(rebuilt, indexPath(state.folders));
     state.StartupDone = true;
 }
 

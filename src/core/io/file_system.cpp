@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,20 @@ void deleteFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw FileError::fromErrno(errno);
+}
+
+void moveFileOver(const std::string& from, const std::string& target)
+{
+    if (::rename(from.c_str(), target.c_str()) != 0)
+        throw FileError::fromErrno(errno);
+    // The rename is an entry of the folder: syncing the folder keeps it through a power cut. A file
+    // system that cannot sync folders still has the complete file under one of the two names.
+    const std::string folder = folderOf(target);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix)
@@ -78,8 +93,7 @@ void FileReplacement::commit()
 {
     file_.sync();
     file_.close();
-    if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
-        throw FileError::fromErrno(errno);
+    moveFileOver(tempPath_, target_);
     committed_ = true;
 }
 

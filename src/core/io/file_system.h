@@ -13,6 +13,8 @@ std::string folderOf(const std::string& path);
 bool fileExists(const std::string& path);
 // Deletes the file; a file that is not there is no error.
 void deleteFile(const std::string& path);
+// Renames a complete file over `target` (in the same folder) and makes the rename itself durable.
+void moveFileOver(const std::string& from, const std::string& target);
 
 // Names (without folder) of the regular files in `folder` whose name ends with `suffix` (exactly:
 // a name that only matches in other letter case could not be opened by the name built from it),

@@ -2,6 +2,10 @@
 // complete, never a mixture or a piece.
 
 #include "core/app/preferences.h"
+#include "core/catalogue/custom_cards.h"
+#include "core/catalogue/set_install.h"
+#include "core/collection/trade_log.h"
+#include "core/deck/banned_list.h"
 #include "core/deck/deck_file.h"
 #include "core/io/file_system.h"
 
@@ -11,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <csignal>
@@ -22,6 +27,7 @@
 namespace strakon {
 namespace {
 
+using test::card;
 using test::ProgramFolder;
 
 // Kills a child that rewrites a file over and over at random moments; after each kill the file
@@ -42,7 +48,7 @@ void expectWholeFileAfterKills(const std::string& path, const std::vector<std::v
         ::waitpid(child, &status, 0);
         std::ifstream in(path, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_NE(versions.end(), std::find(versions.begin(), versions.end(), bytes)) << "round " << round;
+        EXPECT_NE(versions.end(), std::find(versions.begin(), versions.end(), bytes)) << "round " << round << ": " << bytes.size() << " bytes";
     }
 }
 
@@ -79,6 +85,85 @@ TEST(CrashSafety, DeckFilesAreOldOrNew)
     const auto smallBytes = dir.readBytes(path);
     expectWholeFileAfterKills(path, {smallBytes, largeBytes},
                               [&](int v) { writeDeckFile(path, v == 0 ? small : large); });
+}
+
+// Start-up deletes an index of another version and rebuilds it from every set: the first set
+// creates the index, the next merges into it. A kill anywhere leaves no index (the next start
+// rebuilds it) or the whole one, never the first set's alone behind a valid header.
+TEST(CrashSafety, RebuiltIndexIsMissingOrWhole)
+{
+    ProgramFolder dir;
+    std::vector<CardRecord> limited, vanguard;
+    for (int i = 0; i < 150; ++i) {
+        limited.push_back(card("Card " + std::to_string(100 + i), "ISMech"));
+        vanguard.push_back(card("Card " + std::to_string(100 + 2 * i), "ISMech"));
+    }
+    dir.writeSet("Limited", limited);
+    dir.writeSet("Vanguard", vanguard);
+    AppState state = dir.state();
+    const std::string index = dir.programFile("cards.mbd");
+    rebuildIndex(state);
+    const auto whole = dir.readBytes(index);
+    expectWholeFileAfterKills(index, {{}, whole}, [&](int) {
+        deleteFile(index);
+        rebuildIndex(state);
+    });
+}
+
+TEST(CrashSafety, TradeLogIsOldOrNew)
+{
+    ProgramFolder dir;
+    TradeFields a{"Kim", "Lowe", "Ada", "3/4/2026", "1 Hill Road", "ada@example.org", "Zeus", "Atlas"};
+    TradeFields b = a;
+    b.received = std::string(300, 'R');
+    for (int i = 0; i < 20; ++i)
+        appendTrade(dir.folders(), a, TradeAnswer::Yes);
+    const std::string log = tradeLogPath(dir.folders());
+    const auto before = dir.readBytes(log);
+    replaceTrade(dir.folders(), 7, b, TradeAnswer::No);
+    const auto after = dir.readBytes(log);
+    expectWholeFileAfterKills(log, {before, after}, [&](int v) {
+        replaceTrade(dir.folders(), 7, v == 0 ? a : b, v == 0 ? TradeAnswer::Yes : TradeAnswer::No);
+    });
+}
+
+TEST(CrashSafety, BannedListIsOldOrNew)
+{
+    ProgramFolder dir;
+    NameList banned;
+    for (int i = 0; i < 50; ++i)
+        includeBannedCard(dir.folders(), banned, "Card " + std::to_string(100 + i), caselessCompare);
+    const std::string path = dir.programFile("banned.crd");
+    const auto without = dir.readBytes(path);
+    includeBannedCard(dir.folders(), banned, "Zeus", caselessCompare);
+    const auto with = dir.readBytes(path);
+    expectWholeFileAfterKills(path, {without, with}, [&](int) {
+        NameList list;
+        for (const std::string& name : readBannedFile(dir.folders()))
+            list.add(name);
+        if (!list.containsIgnoringCase("Zeus"))
+            includeBannedCard(dir.folders(), list, "Zeus", caselessCompare);
+        else
+            removeBannedCard(dir.folders(), list, list.indexOf("Zeus"));
+    });
+}
+
+TEST(CrashSafety, CustomCardFilesAreOldOrNew)
+{
+    ProgramFolder dir;
+    const CustomCardFile file(dir.programFile("Mine.cdf"));
+    file.ensureExists();
+    for (int i = 0; i < 30; ++i)
+        file.add(card("Card " + std::to_string(100 + i), "ISMech"));
+    const auto without = dir.readBytes(file.path());
+    const int at = file.add(card("Card 115a", "ISMech"));
+    const auto with = dir.readBytes(file.path());
+    expectWholeFileAfterKills(file.path(), {without, with}, [&](int) {
+        if (file.count() == 30)
+            file.add(card("Card 115a", "ISMech"));
+        else
+            file.remove(at);
+    });
 }
 
 } // namespace
