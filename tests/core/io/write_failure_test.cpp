@@ -4,6 +4,8 @@
 #include "core/app/preferences.h"
 #include "core/catalogue/set_install.h"
 #include "core/collection/collection.h"
+#include "core/catalogue/custom_cards.h"
+#include "core/collection/trade_log.h"
 #include "core/deck/banned_list.h"
 #include "core/deck/deck_file.h"
 #include "core/io/file_error.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +27,9 @@ namespace {
 using test::card;
 using test::ProgramFolder;
 
-// Runs `write` in a child process whose files may not grow beyond `limit` bytes; returns the
-// file error it ended with ("" when it succeeded).
-std::string errorWithFileLimit(rlim_t limit, const std::function<void()>& write)
+// Runs `write` in a child process after `limit` has restricted it; returns the file error it ended
+// with ("" when it succeeded).
+std::string errorInChild(const std::function<void()>& limit, const std::function<void()>& write)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -34,9 +37,7 @@ std::string errorWithFileLimit(rlim_t limit, const std::function<void()>& write)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
-        const rlimit limits{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &limits);
+        limit();
         std::string result;
         try {
             write();
@@ -58,6 +59,23 @@ std::string errorWithFileLimit(rlim_t limit, const std::function<void()>& write)
     return result;
 }
 
+// Files may not grow beyond `bytes`: the disk is full.
+std::function<void()> fileLimit(rlim_t bytes)
+{
+    return [bytes] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        const rlimit limits{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limits);
+    };
+}
+
+// Root writes into read-only folders anyway, so a test run as root gives that up in the child.
+void dropRoot()
+{
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(3);
+}
+
 class WriteFailure : public ::testing::Test {
 protected:
     void SetUp() override
@@ -70,24 +88,44 @@ protected:
         installSet(state, "Limited.set");
     }
 
-    // The error of `write` under the limit, and whether every file of the folder stayed the same.
+    std::map<std::string, std::vector<std::uint8_t>> programFiles() const
+    {
+        std::map<std::string, std::vector<std::uint8_t>> files;
+        for (const std::string& name : listFiles(dir.folders().program, ""))
+            files[name] = dir.readBytes(dir.programFile(name));
+        return files;
+    }
+
+    // `write` restricted by `limit` ends with `error`, and every file of the folder stays the same.
+    void expectErrorAndNothingChanged(const std::string& error, const std::function<void()>& limit,
+                                      const std::function<void()>& write)
+    {
+        const auto before = programFiles();
+        EXPECT_EQ(error, errorInChild(limit, write));
+        EXPECT_EQ(before, programFiles());
+    }
+
     void expectDiskFullAndNothingChanged(rlim_t limit, const std::function<void()>& write)
     {
-        std::map<std::string, std::vector<std::uint8_t>> before;
-        for (const std::string& name : listFiles(dir.folders().program, ""))
-            before[name] = dir.readBytes(dir.programFile(name));
-        EXPECT_EQ("Disk full", errorWithFileLimit(limit, write));
-        std::map<std::string, std::vector<std::uint8_t>> after;
-        for (const std::string& name : listFiles(dir.folders().program, ""))
-            after[name] = dir.readBytes(dir.programFile(name));
-        EXPECT_EQ(before, after);
+        expectErrorAndNothingChanged("Disk full", fileLimit(limit), write);
     }
 
     ProgramFolder dir;
     AppState state = dir.state();
 };
 
-TEST_F(WriteFailure, EveryKindOfWriteKeepsThePreviousFile)
+const TradeFields kTrade{"Kim", "Lowe", "Ada", "3/4/2026", "1 Hill Road", "ada@example.org", "Zeus", "Atlas"};
+
+Deck bigDeck()
+{
+    Deck deck;
+    deck.name = "Big";
+    for (int i = 0; i < 60; ++i)
+        deck.entries.push_back("1 - Card " + std::to_string(100 + i));
+    return deck;
+}
+
+TEST_F(WriteFailure, EveryKindOfWriteKeepsThePreviousFileWhenTheDiskIsFull)
 {
     const std::size_t indexBytes = dir.readBytes(dir.programFile("cards.mbd")).size();
     // Merging a set rewrites the index: the new one no longer fits.
@@ -98,18 +136,64 @@ TEST_F(WriteFailure, EveryKindOfWriteKeepsThePreviousFile)
     expectDiskFullAndNothingChanged(500, [&] { writeHtmlStyleFile(state.folders, HtmlStyleRecord{}); });
 
     // A deck file that grows past the limit.
-    Deck deck;
-    deck.name = "Big";
-    for (int i = 0; i < 60; ++i)
-        deck.entries.push_back("1 - Card " + std::to_string(100 + i));
     writeDeckFile(dir.programFile("big.dkf"), Deck{});
-    expectDiskFullAndNothingChanged(1000, [&] { writeDeckFile(dir.programFile("big.dkf"), deck); });
+    expectDiskFullAndNothingChanged(1000, [&] { writeDeckFile(dir.programFile("big.dkf"), bigDeck()); });
 
     // Appending a record to the banned list: no piece of a record is left at its end.
     NameList banned(true);
     includeBannedCard(state.folders, banned, "Card 100");
     expectDiskFullAndNothingChanged(71 + 30, [&] { includeBannedCard(state.folders, banned, "Card 101"); });
     EXPECT_EQ(std::vector<std::string>{"Card 100"}, readBannedFile(state.folders));
+
+    // The trade log is rewritten whole for a new trade.
+    appendTrade(state.folders, kTrade, TradeAnswer::Yes);
+    const std::size_t logBytes = dir.readBytes(tradeLogPath(state.folders)).size();
+    expectDiskFullAndNothingChanged(logBytes + 10, [&] { appendTrade(state.folders, kTrade, TradeAnswer::No); });
+
+    // A collection grows by a set's block.
+    addUser(state, "Kim");
+    appendBlock(state.folders, "Kim", "Limited");
+    const std::size_t userBytes = dir.readBytes(dir.programFile("Kim.usf")).size();
+    expectDiskFullAndNothingChanged(userBytes + 300, [&] { appendBlock(state.folders, "Kim", "Unlimited"); });
+
+    // A custom card file is rewritten with the new card in its place.
+    const CustomCardFile custom(dir.programFile("Mine.cdf"));
+    custom.ensureExists();
+    custom.add(card("Card 200", "ISMech"));
+    expectDiskFullAndNothingChanged(CardRecord::kSize + 100, [&] { custom.add(card("Card 150", "ISMech")); });
+}
+
+TEST_F(WriteFailure, EveryKindOfWriteIntoAReadOnlyFolderIsRefused)
+{
+    NameList banned(true);
+    includeBannedCard(state.folders, banned, "Card 100");
+    appendTrade(state.folders, kTrade, TradeAnswer::Yes);
+    addUser(state, "Kim");
+    const CustomCardFile custom(dir.programFile("Mine.cdf"));
+    custom.ensureExists();
+    writeDeckFile(dir.programFile("big.dkf"), Deck{});
+
+    namespace fs = std::filesystem;
+    const fs::path program(state.folders.program);
+    fs::permissions(program.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    for (const auto& file : fs::directory_iterator(program))
+        fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"index", [&] { installSet(state, "Arsenal.set"); }},
+        {"preferences", [&] { writeSettingsFile(state.folders, state.settings); }},
+        {"HTML style", [&] { writeHtmlStyleFile(state.folders, HtmlStyleRecord{}); }},
+        {"deck", [&] { writeDeckFile(dir.programFile("big.dkf"), bigDeck()); }},
+        {"banned list", [&] { includeBannedCard(state.folders, banned, "Card 101"); }},
+        {"trade log", [&] { appendTrade(state.folders, kTrade, TradeAnswer::No); }},
+        {"collection", [&] { appendBlock(state.folders, "Kim", "Limited"); }},
+        {"custom cards", [&] { custom.add(card("Card 150", "ISMech")); }},
+    };
+    for (const auto& [kind, write] : writes) {
+        SCOPED_TRACE(kind);
+        expectErrorAndNothingChanged("File access denied", dropRoot, write);
+    }
 }
 
 } // namespace
