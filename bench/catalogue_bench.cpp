@@ -1,6 +1,7 @@
-// How long the catalogue's whole-index work takes on a large catalogue: 19 sets of 1,050 cards
-// whose names come from a pool of 15,000 (about 11,000 distinct cards), all 19 installed.
+// How long the catalogue's whole-index work takes on the large generated catalogue.
 //   scripts/bench.sh
+
+#include "generated_catalogue.h"
 
 #include "core/app/app_state.h"
 #include "core/app/preferences.h"
@@ -23,21 +24,6 @@ namespace {
 using namespace strakon;
 namespace fs = std::filesystem;
 
-constexpr int kSets = 19;
-constexpr int kCardsPerSet = 1050;
-constexpr int kNamePool = 15000;
-
-const char* const kTypes[] = {"Command", "ISMech", "ClanMech", "Vehicle", "Battle Armor", "Mission"};
-
-std::string cardName(int i)
-{
-    static const char* const first[] = {"Atlas", "Zeus", "Raven", "Warden", "Ember", "Talon", "Bastion", "Gyrfalcon",
-                                        "Hollow", "Drake", "Marrow", "Quill", "Cinder", "Vesper", "Orrin", "Sable"};
-    static const char* const second[] = {"Strike", "Guard", "Lance", "Reserve", "Protocol", "Foundry", "Convoy",
-                                         "Battalion", "Depot", "Relay", "Bulwark", "Vanguard"};
-    return std::string(first[i % 16]) + " " + second[(i / 16) % 12] + " " + std::to_string(i);
-}
-
 // A program folder with the generated set files and preferences naming them all.
 class Catalogue {
 public:
@@ -49,37 +35,9 @@ public:
         fs::create_directories(root_ / "Art");
         folders_ = Folders::forProgramFolder((root_ / "DeckBuilder").string());
 
-        std::mt19937 random(7);
-        std::vector<int> pool(kNamePool);
-        for (int i = 0; i < kNamePool; ++i)
-            pool[std::size_t(i)] = i;
-        SettingsRecord settings = SettingsRecord::defaults();
-        for (int s = 0; s < kSets; ++s) {
-            std::shuffle(pool.begin(), pool.end(), random);
-            std::vector<CardRecord> cards;
-            const std::string set = "Set " + std::to_string(s + 10);
-            for (int c = 0; c < kCardsPerSet; ++c) {
-                CardRecord r;
-                r.Name = cardName(pool[std::size_t(c)]);
-                r.CardType = kTypes[pool[std::size_t(c)] % 6];
-                r.SetName = set;
-                r.Rarity = "Common";
-                cards.push_back(r);
-            }
-            std::sort(cards.begin(), cards.end(),
-                      [](const CardRecord& a, const CardRecord& b) { return compareIndexOrder(a.Name, b.Name) < 0; });
-            RecordFile file(joinPath(folders_.art, set + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
-            CardRecord header;
-            header.Name = "1.0";
-            header.CardInfo = kSetVersionInfo;
-            file.append(header.encode());
-            for (const CardRecord& r : cards)
-                file.append(r.encode());
-            settings.InstalledSets[std::size_t(s)] = set + ".set";
-        }
-        writeSettingsFile(folders_, settings);
+        bench::writeGeneratedCatalogue(folders_);
         state_.folders = folders_;
-        state_.settings = settings;
+        state_.settings = *readSettingsFile(folders_);
         rebuild();
     }
     ~Catalogue() { fs::remove_all(root_); }

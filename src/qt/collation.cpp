@@ -4,16 +4,44 @@
 
 #include <QCollator>
 #include <QLocale>
+
+#include <array>
 #include <memory>
 
 namespace strakon {
+namespace {
+
+// A name as UTF-16 for the collator. Sorting the card list compares every name many times, so a
+// name that fits is converted on the stack rather than into a new string each time.
+class Utf16Name {
+public:
+    explicit Utf16Name(const std::string& name)
+    {
+        if (name.size() > buffer_.size()) {
+            long_ = fromCp1252(name);
+            view_ = long_;
+            return;
+        }
+        for (std::size_t i = 0; i < name.size(); ++i)
+            buffer_[i] = unicodeOf(static_cast<unsigned char>(name[i]));
+        view_ = QStringView(buffer_.data(), qsizetype(name.size()));
+    }
+    QStringView view() const { return view_; }
+
+private:
+    std::array<char16_t, 128> buffer_;
+    QString long_;
+    QStringView view_;
+};
+
+} // namespace
 
 Collation systemCollation()
 {
     auto collator = std::make_shared<QCollator>(QLocale::system());
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     return [collator](const std::string& a, const std::string& b) {
-        const int order = collator->compare(fromCp1252(a), fromCp1252(b));
+        const int order = collator->compare(Utf16Name(a).view(), Utf16Name(b).view());
         // Names the locale holds equal keep a fixed order.
         return order != 0 ? order : caselessCompare(a, b);
     };

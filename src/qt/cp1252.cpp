@@ -9,6 +9,8 @@ constexpr char16_t kHigh[32] = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
+} // namespace
+
 char16_t unicodeOf(unsigned char c)
 {
     if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] != 0)
@@ -16,14 +18,21 @@ char16_t unicodeOf(unsigned char c)
     return c;
 }
 
-} // namespace
-
 QString fromCp1252(const std::string& bytes)
 {
-    QString out;
-    out.reserve(qsizetype(bytes.size()));
+    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char c : bytes)
-        out.append(QChar(unicodeOf(static_cast<unsigned char>(c))));
+        *to++ = QChar(unicodeOf(static_cast<unsigned char>(c)));
+    return out;
+}
+
+QStringList fromCp1252(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    out.reserve(qsizetype(lines.size()));
+    for (const std::string& line : lines)
+        out.append(fromCp1252(line));
     return out;
 }
 

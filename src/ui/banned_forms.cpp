@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +26,10 @@ AddBannedForm::AddBannedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     auto* label = new QLabel("Select a card from the drop down list below to add it to the Banned Cards List.", this);
     label->setWordWrap(true);
     BannedChoose = new QComboBox(this);
+    // It holds every card of the catalogue: its drop-down must not measure each one.
+    auto* choices = new QListView(BannedChoose);
+    choices->setUniformItemSizes(true);
+    BannedChoose->setView(choices);
     auto* ok = new HoverText("OK", Qt::yellow, Qt::green, this);
     auto* cancel = new HoverText("CANCEL", Qt::yellow, Qt::red, this);
     connect(ok, &HoverText::clicked, this, &QDialog::accept);
@@ -66,11 +71,9 @@ BannedCardsForm::BannedCardsForm(AppState& state, ErrorForm& errors, QWidget* pa
 void BannedCardsForm::showLists()
 {
     BannedCardsList->clear();
-    for (const std::string& name : state_.bannedCards.names())
-        BannedCardsList->addItem(fromCp1252(name));
+    BannedCardsList->addItems(fromCp1252(state_.bannedCards.names()));
     addBannedForm->BannedChoose->clear();
-    for (const std::string& name : state_.bannedChoose.names())
-        addBannedForm->BannedChoose->addItem(fromCp1252(name));
+    addBannedForm->BannedChoose->addItems(fromCp1252(state_.bannedChoose.names()));
 }
 
 void BannedCardsForm::BitBtn1Click()

@@ -18,6 +18,8 @@ DragList::DragList(QWidget* parent) : QListWidget(parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line per card: the list need not measure thousands of names to lay them out.
+    setUniformItemSizes(true);
 }
 
 void DragList::mousePressEvent(QMouseEvent* event)

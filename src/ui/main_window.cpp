@@ -60,8 +60,7 @@ constexpr int kClientHeight = 425;
 void fillCombo(QComboBox* combo, const NameList& list)
 {
     combo->clear();
-    for (const std::string& name : list.names())
-        combo->addItem(fromCp1252(name));
+    combo->addItems(fromCp1252(list.names()));
     combo->setCurrentIndex(list.selected);
 }
 
@@ -349,8 +348,7 @@ void MainWindow::showCardList()
 {
     QListWidget* list = TabSheet1->CardListBox;
     list->clear();
-    for (const std::string& name : state_.cardList.names())
-        list->addItem(fromCp1252(name));
+    list->addItems(fromCp1252(state_.cardList.names()));
     list->setCurrentRow(state_.cardList.selected);
     if (state_.cardList.selected >= 0)
         ListBoxClick(list);

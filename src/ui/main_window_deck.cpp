@@ -91,8 +91,7 @@ bool sameDeck(const Deck& a, const Deck& b)
 void fillList(QListWidget* list, const std::vector<std::string>& items)
 {
     list->clear();
-    for (const std::string& item : items)
-        list->addItem(fromCp1252(item));
+    list->addItems(fromCp1252(items));
 }
 
 } // namespace

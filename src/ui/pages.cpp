@@ -89,6 +89,7 @@ StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperP
         const int height = (l.list == &CommandCardList || l.list == &MechCardList) ? 62 : 36;
         *l.list = place(new QListWidget(this), 258, y + 15, 132, height);
         (*l.list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        (*l.list)->setUniformItemSizes(true);
         y += height + 19;
     }
 }
@@ -119,6 +120,7 @@ SetTrackingPage::SetTrackingPage(FormLabels& labels, QWidget* parent) : Wallpape
     Light->move(172, 21);
     SetList = place(new QListWidget(this), 6, 48, 188, 292);
     SetList->setSortingEnabled(true);
+    SetList->setUniformItemSizes(true);
 
     labels.add(this, "User's Set", 206, 4);
     ComboBox1 = place(new QComboBox(this), 204, 20, 184, 22);

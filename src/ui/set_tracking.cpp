@@ -109,8 +109,7 @@ void SetTracking::SetBoxChange()
         NameList names(true);
         for (const CardRecord& card : readSetCards(state_.folders, set))
             names.add(card.Name, state_.collation);
-        for (const std::string& name : names.names())
-            page_.SetList->addItem(fromCp1252(name));
+        page_.SetList->addItems(fromCp1252(names.names()));
         const auto message = showUserBlock(state_);
         page_.ComboBox1->setCurrentIndex(state_.users.selected);
         return message;

@@ -7,7 +7,9 @@ namespace strakon {
 int NameList::add(const std::string& name, const Collation& collation)
 {
     auto at = names_.end();
-    if (sorted_)
+    // Names often come in order already (the card list into the banned choices): one comparison
+    // then finds the place.
+    if (sorted_ && !names_.empty() && collation(names_.back(), name) > 0)
         at = std::upper_bound(names_.begin(), names_.end(), name,
                               [&](const std::string& a, const std::string& b) { return collation(a, b) < 0; });
     const int index = int(at - names_.begin());

@@ -1,0 +1,71 @@
+#include "generated_catalogue.h"
+
+#include "core/app/preferences.h"
+#include "core/catalogue/card_index.h"
+#include "core/catalogue/card_record.h"
+#include "core/io/file_system.h"
+#include "core/io/record_file.h"
+#include "core/io/text.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace strakon::bench {
+namespace {
+
+constexpr int kNamePool = 15000;
+
+const char* const kTypes[] = {"Command", "ISMech", "ClanMech", "Vehicle", "Battle Armor", "Mission"};
+
+std::string cardName(int i)
+{
+    static const char* const first[] = {"Atlas", "Zeus", "Raven", "Warden", "Ember", "Talon", "Bastion", "Gyrfalcon",
+                                        "Hollow", "Drake", "Marrow", "Quill", "Cinder", "Vesper", "Orrin", "Sable"};
+    static const char* const second[] = {"Strike", "Guard", "Lance", "Reserve", "Protocol", "Foundry", "Convoy",
+                                         "Battalion", "Depot", "Relay", "Bulwark", "Vanguard"};
+    return std::string(first[i % 16]) + " " + second[(i / 16) % 12] + " " + std::to_string(i);
+}
+
+void writeSet(const Folders& folders, const std::string& set, std::vector<CardRecord> cards)
+{
+    std::sort(cards.begin(), cards.end(),
+              [](const CardRecord& a, const CardRecord& b) { return compareIndexOrder(a.Name, b.Name) < 0; });
+    RecordFile file(joinPath(folders.art, set + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
+    CardRecord header;
+    header.Name = "1.0";
+    header.CardInfo = kSetVersionInfo;
+    file.append(header.encode());
+    for (const CardRecord& r : cards)
+        file.append(r.encode());
+}
+
+} // namespace
+
+void writeGeneratedCatalogue(const Folders& folders)
+{
+    std::mt19937 random(7);
+    std::vector<int> pool(kNamePool);
+    for (int i = 0; i < kNamePool; ++i)
+        pool[std::size_t(i)] = i;
+    SettingsRecord settings = SettingsRecord::defaults();
+    for (int s = 0; s < kSets; ++s) {
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::vector<CardRecord> cards;
+        const std::string set = "Set " + std::to_string(s + 10);
+        for (int c = 0; c < kCardsPerSet; ++c) {
+            CardRecord r;
+            r.Name = cardName(pool[std::size_t(c)]);
+            r.CardType = kTypes[pool[std::size_t(c)] % 6];
+            r.SetName = set;
+            r.Rarity = "Common";
+            cards.push_back(r);
+        }
+        writeSet(folders, set, std::move(cards));
+        settings.InstalledSets[std::size_t(s)] = set + ".set";
+    }
+    writeSettingsFile(folders, settings);
+}
+
+} // namespace strakon::bench

@@ -1,0 +1,16 @@
+#pragma once
+
+// A large made-up catalogue for timing: 19 sets of 1,050 cards whose names come from a pool of
+// 15,000 (about 11,000 distinct cards), every set named among the installed ones.
+
+#include "core/app/folders.h"
+
+namespace strakon::bench {
+
+inline constexpr int kSets = 19;
+inline constexpr int kCardsPerSet = 1050;
+
+// Writes the set files into the Art folder and preferences naming them all into the program folder.
+void writeGeneratedCatalogue(const Folders& folders);
+
+} // namespace strakon::bench
