@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -41,10 +42,11 @@ inline std::string getShortString(ConstByteSpan b, std::size_t at, std::size_t m
 // Texts longer than the field are cut; the unused bytes are written as zeros.
 inline void putShortString(ByteSpan b, std::size_t at, std::size_t maxLen, const std::string& s)
 {
-    std::size_t len = s.size() < maxLen ? s.size() : maxLen;
+    const std::size_t len = s.size() < maxLen ? s.size() : maxLen;
     b[at] = std::uint8_t(len);
-    for (std::size_t i = 0; i < maxLen; ++i)
-        b[at + 1 + i] = i < len ? std::uint8_t(s[i]) : 0;
+    const ByteSpan field = b.subspan(at + 1, maxLen);
+    std::memcpy(field.data(), s.data(), len);
+    std::memset(field.data() + len, 0, maxLen - len);
 }
 
 inline char getChar(ConstByteSpan b, std::size_t at) { return char(b[at]); }
