@@ -17,7 +17,7 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
 readers=(card_index set_file settings html_style deck_file banned_list user_set trade_log price_file custom_cards)
 cmake --build "$build" -j2 --target strakon_fuzz_seeds "${readers[@]/#/fuzz_}"
 
-# Seeds come from the program's own writers, so they follow the current layouts.
+# The seeds in fuzz/corpus are rewritten by the program's own writers, so a change of layout shows in them.
 "$build/fuzz/strakon_fuzz_seeds" "$root/fuzz/corpus"
 
 # Inputs a little larger than a few records of each file; the deck file is read whole.
