@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace strakon::test {
@@ -21,6 +22,22 @@ inline void lay32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+}
+
+// The (set name, record) slots of an index entry, from the first.
+using IndexSlots = std::vector<std::pair<std::string, std::int32_t>>;
+
+// One card index record: name at 0, set names at 101 + 51 i, records at 356 + 4 i (-1 when unused).
+inline std::vector<std::uint8_t> indexRecord(const std::string& name, const IndexSlots& slots)
+{
+    std::vector<std::uint8_t> r(376, 0);
+    layText(r, 0, name);
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (i < slots.size())
+            layText(r, 101 + 51 * i, slots[i].first);
+        lay32(r, 356 + 4 * i, std::uint32_t(i < slots.size() ? slots[i].second : -1));
+    }
+    return r;
 }
 
 } // namespace strakon::test

@@ -19,22 +19,22 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "widget_items.h"
+#include "window_fixture.h"
+
 using namespace strakon;
 using test::card;
-using test::ProgramFolder;
+using test::itemsOf;
+using test::WindowFixture;
 
 namespace {
 
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Banshee", "ISMech")});
-        DialogSeam::messages = &messages;
-        window = std::make_unique<MainWindow>(dir.folders());
-        window->show();
-        window->FormShow();
+        started();
     }
-    ~Fixture() { DialogSeam::messages = nullptr; }
 
     // The editor with `file` chosen after one cancel.
     CustomCardForm& editor(const std::string& file)
@@ -46,17 +46,7 @@ struct Fixture {
         return form;
     }
 
-    QStringList cardList() const
-    {
-        QStringList items;
-        for (int i = 0; i < window->TabSheet1->CardListBox->count(); ++i)
-            items << window->TabSheet1->CardListBox->item(i)->text();
-        return items;
-    }
-
-    ProgramFolder dir;
-    QStringList messages;
-    std::unique_ptr<MainWindow> window;
+    QStringList cardList() const { return itemsOf(window->TabSheet1->CardListBox); }
 };
 
 } // namespace

@@ -21,27 +21,24 @@
 #include <QTest>
 
 #include "widget_items.h"
+#include "window_fixture.h"
 #include <QTimer>
 
 using namespace strakon;
 using test::itemsOf;
 using test::card;
-using test::ProgramFolder;
+using test::WindowFixture;
 
 namespace {
 
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Support: Assembly", "Command", "Command-Resource"),
                                  card("Zeus", "Mission")});
         dir.writeSet("Arsenal", {card("Bushwacker", "Vehicle")}, std::nullopt);
-        DialogSeam::messages = &messages;
-        window = std::make_unique<MainWindow>(dir.folders());
-        window->show();
-        window->FormShow();
+        started();
     }
-    ~Fixture() { DialogSeam::messages = nullptr; }
 
     // Opens the dialog from the tool button; `act` runs inside it and must close it.
     void filter(std::function<void(FilterForm&)> act)
@@ -51,10 +48,6 @@ struct Fixture {
         window->FilterButtonClick();
     }
     QStringList cardList() const { return itemsOf(window->TabSheet1->CardListBox); }
-
-    ProgramFolder dir;
-    QStringList messages;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

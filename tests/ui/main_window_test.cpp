@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include "widget_items.h"
+#include "window_fixture.h"
 #include <QTimer>
 #include <QUndoStack>
 #include <QLineEdit>
@@ -38,32 +39,18 @@
 using namespace strakon;
 using test::itemsOf;
 using test::card;
-using test::ProgramFolder;
+using test::WindowFixture;
 
 namespace {
 
 // A program folder with two sets, and a main window over it whose messages are recorded.
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Support: Assembly", "Command", "Command-Resource"),
                                  card("Zeus", "Mission")});
         dir.writeSet("Arsenal", {card("Bushwacker", "Vehicle")}, std::nullopt);
-        DialogSeam::messages = &messages;
     }
-    ~Fixture() { DialogSeam::messages = nullptr; }
-
-    MainWindow& started()
-    {
-        window = std::make_unique<MainWindow>(dir.folders());
-        window->show();
-        window->FormShow();
-        return *window;
-    }
-
-    ProgramFolder dir;
-    QStringList messages;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include "widget_items.h"
+#include "window_fixture.h"
 #include "qt/print_surface_qt.h"
 #include <QPrinter>
 #include <QFile>
@@ -39,7 +40,7 @@ using test::itemsOf;
 using test::card;
 using test::collected;
 using test::delineator;
-using test::ProgramFolder;
+using test::WindowFixture;
 using test::RecordingSurface;
 
 namespace {
@@ -53,7 +54,7 @@ std::string contentsOf(const std::string& path)
 }
 
 // Sets Alpha (with header, three cards) and Limited; users as asked; messages are recorded.
-struct Fixture {
+struct Fixture : WindowFixture {
     explicit Fixture(bool withUsers = true)
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech")});
@@ -63,12 +64,6 @@ struct Fixture {
                                         collected("A2", "Alpha", false, 0), collected("A3", "Alpha", false, 1)});
             dir.writeUserFile("bob", {delineator("Limited", 1), collected("Atlas", "Limited")});
         }
-        DialogSeam::messages = &messages;
-    }
-    ~Fixture()
-    {
-        DialogSeam::messages = nullptr;
-        DialogSeam::answers.clear();
     }
 
     void trade(const std::string& user, const std::string& last, const std::string& first)
@@ -76,18 +71,6 @@ struct Fixture {
         QVERIFY(appendTrade(dir.folders(), {user, last, first, "1 Mar 1998", "", "", "Atlas", "Nova"},
                             TradeAnswer::None));
     }
-
-    MainWindow& started()
-    {
-        window = std::make_unique<MainWindow>(dir.folders());
-        window->show();
-        window->FormShow();
-        return *window;
-    }
-
-    ProgramFolder dir;
-    QStringList messages;
-    std::unique_ptr<MainWindow> window;
 };
 
 class PrintFormsTest : public QObject {

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include "widget_items.h"
+#include "window_fixture.h"
 #include <QTimer>
 #include <QToolButton>
 
@@ -31,29 +32,12 @@ using test::itemsOf;
 using test::card;
 using test::collected;
 using test::delineator;
-using test::ProgramFolder;
+using test::WindowFixture;
 
 namespace {
 
-struct Fixture {
-    Fixture()
-    {
-        dir.writeSet("Limited", {card("Atlas"), card("Hunchback"), card("Zeus")});
-        DialogSeam::messages = &messages;
-    }
-    ~Fixture()
-    {
-        DialogSeam::messages = nullptr;
-        DialogSeam::answers.clear();
-    }
-
-    MainWindow& started()
-    {
-        window = std::make_unique<MainWindow>(dir.folders());
-        window->show();
-        window->FormShow();
-        return *window;
-    }
+struct Fixture : WindowFixture {
+    Fixture() { dir.writeSet("Limited", {card("Atlas"), card("Hunchback"), card("Zeus")}); }
 
     // The next "Add" dialog gets `name` typed and "OK" clicked.
     void typeNewUser(const QString& name)
@@ -73,10 +57,6 @@ struct Fixture {
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
-
-    ProgramFolder dir;
-    QStringList messages;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

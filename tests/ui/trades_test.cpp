@@ -18,45 +18,34 @@
 #include <QTest>
 
 #include "widget_items.h"
+#include "window_fixture.h"
 
 using namespace strakon;
 using test::itemsOf;
 using test::card;
 using test::collected;
 using test::delineator;
-using test::ProgramFolder;
+using test::WindowFixture;
 
 namespace {
 
 std::string shortDate(int year, int month, int day) { return shortDateText(QDate(year, month, day)).toStdString(); }
 
 // Two users and, when asked, a trade log written beforehand; messages are recorded.
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech")});
         for (const char* user : {"alice", "bob"})
             dir.writeUserFile(user, {delineator("Limited", 1), collected("Atlas", "Limited")});
-        DialogSeam::messages = &messages;
     }
-    ~Fixture() { DialogSeam::messages = nullptr; }
 
     void writeTrade(const TradeFields& fields, TradeAnswer answer)
     {
         QVERIFY(appendTrade(dir.folders(), fields, answer));
     }
 
-    TradesPage& started()
-    {
-        window = std::make_unique<MainWindow>(dir.folders());
-        window->show();
-        window->FormShow();
-        return *window->TabSheet5;
-    }
-
-    ProgramFolder dir;
-    QStringList messages;
-    std::unique_ptr<MainWindow> window;
+    TradesPage& started() { return *WindowFixture::started().TabSheet5; }
 };
 
 } // namespace

@@ -14,11 +14,11 @@ namespace strakon {
 namespace {
 
 using test::card;
-using test::lay32;
+using test::indexRecord;
 using test::layText;
 using test::ProgramFolder;
 using Bytes = std::vector<std::uint8_t>;
-using Slots = std::vector<std::pair<std::string, std::int32_t>>;
+using Slots = test::IndexSlots;
 
 CardRecord customCard(const std::string& name, std::uint8_t cost = 0)
 {
@@ -41,19 +41,6 @@ Bytes cardBytes(const std::vector<CardRecord>& cards)
 void writeCards(const ProgramFolder& folder, const std::string& file, const std::vector<CardRecord>& cards)
 {
     folder.writeBytes(folder.programFile(file), cardBytes(cards));
-}
-
-// One index record laid out by hand: name at 0, set names at 101 + 51 i, records at 356 + 4 i.
-Bytes indexRecord(const std::string& name, const Slots& slots)
-{
-    Bytes r(376, 0);
-    layText(r, 0, name);
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (i < slots.size())
-            layText(r, 101 + 51 * i, slots[i].first);
-        lay32(r, 356 + 4 * i, std::uint32_t(i < slots.size() ? slots[i].second : -1));
-    }
-    return r;
 }
 
 // A header with bytes after the version text that mean nothing but must pass through.

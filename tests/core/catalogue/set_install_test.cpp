@@ -26,10 +26,10 @@ static void PrintTo(const CardIndexEntry& e, std::ostream* os)
 namespace {
 
 using test::card;
-using test::lay32;
+using test::indexRecord;
 using test::layText;
 using test::ProgramFolder;
-using Slots = std::vector<std::pair<std::string, std::int32_t>>;
+using Slots = test::IndexSlots;
 
 const std::string kCe = "Commander's Edition";
 
@@ -42,19 +42,6 @@ CardIndexEntry entry(const std::string& name, const Slots& slots)
         e.SetRecord[i] = slots[i].second;
     }
     return e;
-}
-
-// One index record laid out by hand: name at 0, set names at 101 + 51 i, records at 356 + 4 i.
-std::vector<std::uint8_t> indexRecord(const std::string& name, const Slots& slots)
-{
-    std::vector<std::uint8_t> r(376, 0);
-    layText(r, 0, name);
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (i < slots.size())
-            layText(r, 101 + 51 * i, slots[i].first);
-        lay32(r, 356 + 4 * i, std::uint32_t(i < slots.size() ? slots[i].second : -1));
-    }
-    return r;
 }
 
 TEST(SetInstall, CreatingTheIndexFromLimitedWritesPairedSlots)

@@ -2,6 +2,7 @@
 
 #include "core/io/file_error.h"
 #include "support/program_folder.h"
+#include "support/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,7 @@
 namespace strakon {
 namespace {
 
-std::string crlf(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+using test::crlf;
 
 const ReportStamp kStamp{"03/04/2024", "10:11:12 AM"};
 

@@ -1,17 +1,13 @@
 #include "core/reports/trade_report_text.h"
 
+#include "support/text_lines.h"
+
 #include <gtest/gtest.h>
 
 namespace strakon {
 namespace {
 
-std::string crlf(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+using test::crlf;
 
 TradeFields trade(const std::string& user, const std::string& last, const std::string& first,
             const std::string& date, const std::string& address, const std::string& received, const std::string& sent)
