@@ -94,6 +94,17 @@ void fillList(QListWidget* list, const std::vector<std::string>& items)
     list->addItems(fromCp1252(items));
 }
 
+// A save dialog over `folder` proposing `proposal`; a name typed without an ending gets `suffix`.
+QString askSaveFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                    const QString& suffix, const QString& proposal)
+{
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposal);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 void MainWindow::connectDeck()
@@ -148,18 +159,11 @@ void MainWindow::connectDeck()
                                             "Deck Files (*.dkf)");
     };
     chooseExportFile = [this](const QString& proposal, const QString& filter, const QString& suffix) {
-        QFileDialog dialog(this, QString(), fromCp1252(state_.folders.program), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
-        dialog.selectFile(proposal);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return askSaveFile(this, QString(), fromCp1252(state_.folders.program), filter, suffix, proposal);
     };
     chooseSaveFile = [this](const QString& proposal) {
-        QFileDialog dialog(this, "Deck Builder Save Dialog", fromCp1252(state_.folders.program), "Deck Files (*.dkf)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("dkf");
-        dialog.selectFile(proposal);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return askSaveFile(this, "Deck Builder Save Dialog", fromCp1252(state_.folders.program), "Deck Files (*.dkf)",
+                           "dkf", proposal);
     };
 }
 

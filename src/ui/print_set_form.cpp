@@ -1,19 +1,17 @@
 #include "ui/print_set_form.h"
 
-#include "core/io/file_system.h"
 #include "core/reports/set_printout.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
 #include "qt/print_surface_qt.h"
 #include "ui/deck_printing.h"
-#include "ui/dialog_seam.h"
 #include "ui/print_preview.h"
+#include "ui/report_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,26 +94,15 @@ int PrintSetForm::ask(const QString& user)
             SetPrintList->addItem(fromCp1252(name));
     Label1->setText("Current User Set - " + user);
     Gauge1->setValue(Gauge1->minimum());
-    int answer = QDialog::Rejected;
-    if (DialogSeam::takeAnswer(answer)) {
-        if (answer == QDialog::Accepted)
-            BitBtn1Click();
-        return answer;
-    }
-    return exec();
+    return showReportDialog(*this, [this] { BitBtn1Click(); });
 }
 
 void PrintSetForm::SendToSelectClick() { GridPrint->setEnabled(SendToSelect->checkedId() == Printer); }
 
 QString PrintSetForm::savePath(const std::string& proposed, bool html)
 {
-    const std::string name = proposed + (html ? ".html" : ".txt");
-    int answer = 0;
-    if (DialogSeam::takeAnswer(answer))
-        // A test's answer: the proposed name in the program folder, or cancelled.
-        return answer == QDialog::Accepted ? fromCp1252(joinPath(state_.folders.program, name)) : QString();
-    return QFileDialog::getSaveFileName(this, "Save As", fromCp1252(name),
-                                        html ? "HTML Files (*.html *.htm)" : "Text file (*.txt)");
+    return askReportPath(this, state_.folders, proposed + (html ? ".html" : ".txt"),
+                         html ? "HTML Files (*.html *.htm)" : "Text file (*.txt)");
 }
 
 void PrintSetForm::BitBtn1Click()

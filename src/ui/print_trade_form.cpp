@@ -1,17 +1,15 @@
 #include "ui/print_trade_form.h"
 
-#include "core/io/file_system.h"
 #include "core/reports/report_output.h"
 #include "core/reports/trade_printout.h"
 #include "core/reports/trade_report_text.h"
 #include "qt/cp1252.h"
 #include "qt/print_surface_qt.h"
 #include "ui/deck_printing.h"
-#include "ui/dialog_seam.h"
 #include "ui/print_preview.h"
+#include "ui/report_dialogs.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,13 +71,7 @@ PrintTradeForm::PrintTradeForm(AppState& state, QWidget* parent) : QDialog(paren
 int PrintTradeForm::ask()
 {
     FormShow();
-    int answer = QDialog::Rejected;
-    if (DialogSeam::takeAnswer(answer)) {
-        if (answer == QDialog::Accepted)
-            BitBtn1Click();
-        return answer;
-    }
-    return exec();
+    return showReportDialog(*this, [this] { BitBtn1Click(); });
 }
 
 void PrintTradeForm::FormShow()
@@ -173,15 +165,7 @@ void PrintTradeForm::BitBtn1Click()
             previewThenPrint(this, "Trade Printing", run);
         return;
     }
-    QString path;
-    int answer = 0;
-    if (DialogSeam::takeAnswer(answer)) {
-        // A test's answer: the proposed name in the program folder, or cancelled.
-        if (answer == QDialog::Accepted)
-            path = fromCp1252(joinPath(state_.folders.program, kTradeReportFileName));
-    } else {
-        path = QFileDialog::getSaveFileName(this, "Save As", kTradeReportFileName, "Text file (*.txt)");
-    }
+    const QString path = askReportPath(this, state_.folders, kTradeReportFileName, "Text file (*.txt)");
     if (path.isEmpty())
         return;
     writeReportFile(toCp1252(path), tradeReportText(user, checkedPartners(), trades));
