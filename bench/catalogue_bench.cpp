@@ -9,14 +9,12 @@
 #include "core/catalogue/card_list.h"
 #include "core/catalogue/set_install.h"
 #include "core/io/file_system.h"
-#include "core/io/text.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 #include <unistd.h>
 
 namespace {
