@@ -31,7 +31,7 @@ public:
         fs::remove_all(root_);
         fs::create_directories(root_ / "DeckBuilder");
         fs::create_directories(root_ / "Art");
-        folders_ = Folders::forProgramFolder((root_ / "DeckBuilder").string());
+        folders_ = Folders::forProgramFolder(Path::fromNative((root_ / "DeckBuilder").string()));
 
         bench::writeGeneratedCatalogue(folders_);
         state_.folders = folders_;

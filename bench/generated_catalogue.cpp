@@ -32,7 +32,7 @@ void writeSet(const Folders& folders, const std::string& set, std::vector<CardRe
 {
     std::sort(cards.begin(), cards.end(),
               [](const CardRecord& a, const CardRecord& b) { return compareIndexOrder(a.Name, b.Name) < 0; });
-    RecordFile file(joinPath(folders.art, set + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
+    RecordFile file(folders.art / Path::fromText(set + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
     CardRecord header;
     header.Name = "1.0";
     header.CardInfo = kSetVersionInfo;

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 {
     const Clock::time_point start = Clock::now();
     if (argc == 3 && std::strcmp(argv[1], "--generate") == 0) {
-        strakon::bench::writeGeneratedCatalogue(strakon::Folders::forProgramFolder(argv[2]));
+        strakon::bench::writeGeneratedCatalogue(strakon::Folders::forProgramFolder(strakon::Path::fromNative(argv[2])));
         return 0;
     }
     if (argc != 2) {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     strakon::registerFontSubstitutions();
     const double qtReady = msSince(start);
-    strakon::MainWindow window(strakon::Folders::forProgramFolder(argv[1]));
+    strakon::MainWindow window(strakon::Folders::forProgramFolder(strakon::Path::fromNative(argv[1])));
     const double windowBuilt = msSince(start);
     window.show();
 

@@ -47,29 +47,29 @@ const Folders& folders()
             std::abort();
         static const std::string root = tmpl;
         std::atexit([] { std::error_code ec; fs::remove_all(root, ec); });
-        Folders made{root + "/DeckBuilder", root + "/Art"};
-        fs::create_directories(made.program);
-        fs::create_directories(made.art);
+        Folders made{Path::fromNative(root + "/DeckBuilder"), Path::fromNative(root + "/Art")};
+        fs::create_directories(made.program.native());
+        fs::create_directories(made.art.native());
         return made;
     }();
     return f;
 }
 
-void emptyFolder(const std::string& dir)
+void emptyFolder(const Path& dir)
 {
-    for (const auto& e : fs::directory_iterator(dir))
+    for (const auto& e : fs::directory_iterator(dir.native()))
         fs::remove_all(e.path());
 }
 
-void put(const std::string& path, const std::uint8_t* data, std::size_t size)
+void put(const Path& path, const std::uint8_t* data, std::size_t size)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path.native(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     if (!out)
         std::abort();
 }
 
-std::string prog(const char* name) { return folders().program + "/" + name; }
+Path prog(const char* name) { return folders().program / Path::fromNative(name); }
 
 void run(const std::uint8_t* data, std::size_t size)
 {
@@ -91,7 +91,7 @@ void run(const std::uint8_t* data, std::size_t size)
         CardRecord::Bytes bytes{};
         std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
         (void)CardRecord::decode(bytes);
-        put(f.art + "/Fuzz.set", data, size);
+        put(f.art / "Fuzz.set", data, size);
         try { (void)readInstallSetMenu(f); } catch (const FileError&) {}
         try { (void)readSetCards(f, "Fuzz"); } catch (const FileError&) {}
         AppState state;
@@ -110,7 +110,7 @@ void run(const std::uint8_t* data, std::size_t size)
         try { (void)readHtmlStyleFile(f); } catch (const FileError&) {}
         break;
     case deck_file: {
-        const std::string path = prog("Fuzz.dkf");
+        const Path path = prog("Fuzz.dkf");
         put(path, data, size);
         CardLookup lookup = [](const std::string& name) -> std::optional<CardRecord> {
             if (name.empty() || name[0] == 'X')

@@ -40,7 +40,7 @@ CardRecord card(const std::string& name, const std::string& type, const std::str
 
 void writeSet(const Folders& f, const std::string& set, bool header)
 {
-    std::ofstream out(setFilePath(f, set), std::ios::binary);
+    std::ofstream out(setFilePath(f, set).native(), std::ios::binary);
     if (header) {
         CardRecord h;
         h.CardInfo = kSetVersionInfo;
@@ -55,11 +55,11 @@ void writeSet(const Folders& f, const std::string& set, bool header)
     }
 }
 
-void copyTo(const fs::path& corpus, const std::string& reader, const std::string& from, const std::string& as)
+void copyTo(const fs::path& corpus, const std::string& reader, const Path& from, const std::string& as)
 {
     fs::create_directories(corpus / reader);
-    if (fs::exists(from))
-        fs::copy_file(from, corpus / reader / as, fs::copy_options::overwrite_existing);
+    if (fs::exists(from.native()))
+        fs::copy_file(from.native(), corpus / reader / as, fs::copy_options::overwrite_existing);
 }
 
 void writeBytes(const fs::path& corpus, const std::string& reader, const std::string& as, const std::string& bytes)
@@ -78,9 +78,9 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = fs::absolute(argv[1]);
     const fs::path root = fs::temp_directory_path() / ("strakon-seeds-" + std::to_string(::getpid()));
-    Folders f{(root / "DeckBuilder").string(), (root / "Art").string()};
-    fs::create_directories(f.program);
-    fs::create_directories(f.art);
+    Folders f{Path::fromNative((root / "DeckBuilder").string()), Path::fromNative((root / "Art").string())};
+    fs::create_directories(f.program.native());
+    fs::create_directories(f.art.native());
 
     writeSet(f, "Limited", true);
     writeSet(f, "Arsenal", false);
@@ -94,16 +94,16 @@ int main(int argc, char** argv)
     copyTo(corpus, "card_index", indexPath(f), "two_sets.mbd");
 
     writeSettingsFile(f, SettingsRecord::defaults());
-    copyTo(corpus, "settings", f.program + "/" + kSettingsFile, "defaults.mbs");
+    copyTo(corpus, "settings", f.program / kSettingsFile, "defaults.mbs");
     writeHtmlStyleFile(f, HtmlStyleRecord::defaults(f.program));
-    copyTo(corpus, "html_style", f.program + "/" + kHtmlStyleFile, "defaults.mbs");
+    copyTo(corpus, "html_style", f.program / kHtmlStyleFile, "defaults.mbs");
 
     Deck deck;
     deck.name = "Seed";
     deck.author = "Fuzz";
     deck.entries = {"3 - Atlas", "1 - Command Post"};
-    writeDeckFile(f.program + "/seed.dkf", deck);
-    copyTo(corpus, "deck_file", f.program + "/seed.dkf", "record_layout.dkf");
+    writeDeckFile(f.program / "seed.dkf", deck);
+    copyTo(corpus, "deck_file", f.program / "seed.dkf", "record_layout.dkf");
     writeBytes(corpus, "deck_file", "character_layout.dkf",
                "v1.00*House Davion*Old Guard*Bob*a*b*c*2*Atlas*Command Post*1*2*3*4*5*6*7*8*9*10*11*12*13*14*"
                "2*3 - Atlas*1 - Command Post*");
@@ -111,9 +111,9 @@ int main(int argc, char** argv)
     NameList banned{true};
     includeBannedCard(f, banned, "Atlas");
     includeBannedCard(f, banned, "Mad Cat");
-    copyTo(corpus, "banned_list", f.program + "/" + kBannedFile, "two.crd");
+    copyTo(corpus, "banned_list", f.program / kBannedFile, "two.crd");
 
-    std::ofstream(userFilePath(f, "Ann"), std::ios::binary).flush(); // appendBlock needs the file
+    std::ofstream(userFilePath(f, "Ann").native(), std::ios::binary).flush(); // appendBlock needs the file
     appendBlock(f, "Ann", "Limited");
     appendBlock(f, "Ann", "Arsenal");
     setCollected(f, "Ann", "Limited", "Atlas", true);
@@ -125,16 +125,16 @@ int main(int argc, char** argv)
     copyTo(corpus, "trade_log", tradeLogPath(f), "two.lst");
 
     {
-        std::ofstream out(f.program + "/" + kPriceFile, std::ios::binary);
+        std::ofstream out((f.program / kPriceFile).native(), std::ios::binary);
         for (auto [name, price] : {std::pair{"Atlas", 1.25}, {"Command Post", 0.1}, {"Mad Cat", 12.5}}) {
             PriceRecord r{name, price};
             auto b = r.encode();
             out.write(reinterpret_cast<const char*>(b.data()), b.size());
         }
     }
-    copyTo(corpus, "price_file", f.program + "/" + kPriceFile, "three.prc");
+    copyTo(corpus, "price_file", f.program / kPriceFile, "three.prc");
 
-    CustomCardFile custom(f.program + "/" + kCustomFile);
+    CustomCardFile custom(f.program / kCustomFile);
     custom.ensureExists();
     custom.add(card("Zebra", "Vehicle", kCustomSet));
     custom.add(card("Atlas", "ISMech", kCustomSet));

@@ -7,6 +7,7 @@
 #include "qt/appearance.h"
 #include "qt/card_painter.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 
 #include <array>
 
@@ -17,7 +18,8 @@ int card(Arguments& args, AppState& state)
 {
     const std::string name = args.take("NAME");
     bool deckEntry = false;
-    std::optional<std::string> user, setBox, png;
+    std::optional<std::string> user, setBox;
+    std::optional<Path> png;
     while (!args.empty()) {
         const std::string option = args.take("OPTION");
         if (option == "--deck-entry")
@@ -27,7 +29,7 @@ int card(Arguments& args, AppState& state)
         else if (option == "--set-box")
             setBox = args.take("the set after --set-box");
         else if (option == "--png")
-            png = args.take("the file after --png");
+            png = args.takePath("the file after --png");
         else
             throw UsageError("unknown option '" + option + "'");
     }
@@ -49,10 +51,10 @@ int card(Arguments& args, AppState& state)
     std::optional<UserCardState> userState;
     if (selection.card) {
         const PaintedCard painted = paintCardImage(state.folders, *selection.card);
-        if (png && !painted.image.save(fromCp1252(*png), "PNG"))
-            throw UsageError("cannot write '" + *png + "'");
-        if (painted.error)
-            messages.tell(*painted.error);
+        if (png && !painted.image.save(shownPath(*png), "PNG"))
+            throw UsageError("cannot write the --png file");
+        if (painted.missingPicture)
+            messages.tellSystem(cannotOpenFileMessage(*painted.missingPicture));
     }
     if (messages.status() == kDone) {
         if (!state.users.empty()) {

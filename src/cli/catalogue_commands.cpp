@@ -35,7 +35,6 @@ int install(Arguments& args, AppState& state)
 int rebuild(Arguments& args, AppState& state)
 {
     args.expectEnd();
-    deleteFile(indexPath(state.folders));
     state.StartupDone = false; // the card list is not refilled per set
     rebuildIndex(state);
     return kDone;

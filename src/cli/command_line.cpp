@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "core/io/cp1252.h"
 #include "qt/cp1252.h"
 
 #include <algorithm>
@@ -8,12 +9,30 @@
 
 namespace strakon::cli {
 
-std::string Arguments::take(const char* what)
+const std::string& Arguments::next(const char* what)
 {
     if (next_ >= args_.size())
         throw UsageError(std::string("missing ") + what);
     return args_[next_++];
 }
+
+std::string Arguments::take(const char* what)
+{
+    const auto text = cp1252FromUtf8(next(what));
+    if (!text)
+        throw UsageError(std::string(what) + " holds characters the program's text cannot hold");
+    return *text;
+}
+
+std::string Arguments::takeStored(const char* what, const char* field)
+{
+    const auto text = cp1252FromUtf8(next(what));
+    if (!text)
+        throw RefusedText(unstorableTextMessage(field));
+    return *text;
+}
+
+Path Arguments::takePath(const char* what) { return Path::fromNative(next(what)); }
 
 bool Arguments::takeFlag(const std::string& flag)
 {
@@ -27,7 +46,7 @@ bool Arguments::takeFlag(const std::string& flag)
 void Arguments::expectEnd() const
 {
     if (next_ < args_.size())
-        throw UsageError("unexpected argument '" + args_[next_] + "'");
+        throw UsageError("unexpected argument '" + cp1252FromUtf8(args_[next_]).value_or("?") + "'");
 }
 
 std::int64_t wholeNumber(const std::string& text, const std::string& what, std::int64_t low, std::int64_t high)
@@ -75,10 +94,18 @@ void printLine(const std::string& programText) { std::cout << fromCp1252(program
 
 void printMessage(const std::string& programText) { std::cerr << fromCp1252(programText).toStdString() << '\n'; }
 
+void printPath(const Path& path) { std::cout << path.native() << '\n'; }
+
 void Messages::tell(const std::string& message)
 {
     printMessage(message);
     told_.push_back(message);
+}
+
+void Messages::tellSystem(const std::string& utf8)
+{
+    std::cerr << utf8 << '\n';
+    told_.push_back(utf8);
 }
 
 bool Messages::shown(const std::string& message) const

@@ -13,21 +13,35 @@ namespace strakon::cli {
 
 enum ExitStatus { kDone = 0, kMessageShown = 1, kUsage = 2, kFileError = 3 };
 
-// Wrong usage: the text is printed with the usage line, status 2.
+// Wrong usage: the text (the program's text) is printed with the usage line, status 2.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The arguments of one command, taken as UTF-8 and held in the program's single-byte text.
+// A text to be stored that the program's text cannot hold: its message is shown, status 1.
+struct RefusedText : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments of one command as the system gives them (UTF-8). Paths go to the file system as
+// they are; texts are taken into the program's single-byte text.
 class Arguments {
 public:
     explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
     bool empty() const { return next_ >= args_.size(); }
-    std::string take(const char* what);            // the next argument, or a usage error
+    // The next argument as the program's text, or a usage error (also for characters the
+    // program's text has none for: such a word, name or number matches nothing).
+    std::string take(const char* what);
+    // The next argument as a text to be stored in `field` ("user name"): refused with the
+    // program's message when the program's text cannot hold it.
+    std::string takeStored(const char* what, const char* field);
+    Path takePath(const char* what);               // the next argument as a path
     bool takeFlag(const std::string& flag);        // removes `flag` wherever it stands
     void expectEnd() const;                        // no arguments left over
 
 private:
+    const std::string& next(const char* what);
+
     std::vector<std::string> args_;
     std::size_t next_ = 0;
 };
@@ -44,12 +58,16 @@ std::string escapedLineBreaks(const std::string& text);
 
 void printLine(const std::string& programText); // data to standard output
 void printMessage(const std::string& programText); // a message to standard error
+void printPath(const Path& path);                   // a path to standard output
 
 // The messages the program shows during one command, each printed as it comes; any of them makes
 // the run end with status 1.
 class Messages {
 public:
     void tell(const std::string& message);
+    // A message of the system's, in its own characters: a file error or the picture loader's,
+    // which name a file.
+    void tellSystem(const std::string& utf8);
     bool shown(const std::string& message) const;
     int status() const { return told_.empty() ? kDone : kMessageShown; }
 
@@ -84,11 +102,11 @@ extern const CommandGroup kCustomCommands;
 // `pdfPath`; the trade report writes one PDF per print job into `outDir`, named after the job title
 // ("Trades Report.pdf", then "Trades Report 2.pdf", ... for further copies). No `partners`: all
 // of the user's partners, sorted as the dialog lists them. Both return kDone; file errors throw.
-int printDeckToPdf(AppState& state, const std::string& pdfPath);
+int printDeckToPdf(AppState& state, const Path& pdfPath);
 // The set reports of the "Set Printing" run on the printer, a PDF per job in `outDir`.
 int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
-                   const std::string& reportChoice, bool grid, const std::string& outDir);
+                   const std::string& reportChoice, bool grid, const Path& outDir);
 int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
-                     int copies, const std::string& outDir);
+                     int copies, const Path& outDir);
 
 } // namespace strakon::cli

@@ -14,9 +14,23 @@ namespace strakon::cli {
 namespace {
 
 // A bare file name is in the program folder, as the editor's file dialog starts there.
-std::string cardFilePathOf(const AppState& state, const std::string& name)
+Path cardFilePathOf(const AppState& state, const Path& name)
 {
-    return name.find('/') == std::string::npos ? joinPath(state.folders.program, name) : name;
+    return name.native().find('/') == std::string::npos ? state.folders.program / name : name;
+}
+
+// What the editor's field of an option is called in a message.
+std::string fieldOf(const std::string& option)
+{
+    if (option == "--name")
+        return "card name";
+    if (option == "--image")
+        return "picture file name";
+    if (option.starts_with("--flavor"))
+        return "card text";
+    if (option == "--info")
+        return "keyword line";
+    return option.substr(2);
 }
 
 template <typename Choices>
@@ -46,7 +60,7 @@ void applyFields(Arguments& args, CustomCardFields& f)
             f.unique = true;
             continue;
         }
-        const std::string value = args.take(("a value after " + option).c_str());
+        const std::string value = args.takeStored(("a value after " + option).c_str(), fieldOf(option).c_str());
         bool done = false;
         for (std::size_t i = 0; i < std::size(texts) && !done; ++i)
             if (option == textOptions[i]) {
@@ -101,11 +115,11 @@ int takeRecord(Arguments& args, const CustomCardFile& file)
 }
 
 // Card files for merging: bare names from the program folder, others where they are.
-std::vector<std::string> mergeFiles(Arguments& args, const AppState& state)
+std::vector<Path> mergeFiles(Arguments& args, const AppState& state)
 {
-    std::vector<std::string> files{cardFilePathOf(state, args.take("FILE"))};
+    std::vector<Path> files{cardFilePathOf(state, args.takePath("FILE"))};
     while (!args.empty())
-        files.push_back(cardFilePathOf(state, args.take("FILE")));
+        files.push_back(cardFilePathOf(state, args.takePath("FILE")));
     return files;
 }
 
@@ -128,7 +142,7 @@ int custom(Arguments& args, AppState& state)
     if (action != "list" && action != "add" && action != "modify" && action != "delete")
         throw UsageError("unknown custom command '" + action + "'");
 
-    const CustomCardFile file(cardFilePathOf(state, args.take("FILE.dbc")));
+    const CustomCardFile file(cardFilePathOf(state, args.takePath("FILE.dbc")));
     if (action == "list") {
         args.expectEnd();
         for (int i = 0; i < file.count(); ++i)

@@ -29,21 +29,20 @@ namespace {
 
 // The command line acts only on explicit commands, so every question of the program is answered
 // yes, and the save dialog picks the deck file named on the command line.
-DeckDialogs dialogsFor(Messages& messages, const std::string& file)
+DeckDialogs dialogsFor(Messages& messages, const Path& file)
 {
     return {
         [](const std::string&) { return true; },
         [&messages](const std::string& message) { messages.tell(message); },
-        [file](const std::string&) { return std::optional<std::string>(file); },
+        [file](const Path&) { return std::optional<Path>(file); },
     };
 }
 
 // Opens FILE as Open does: re-sorted, an old layout converted. False when the file was refused
-// (a newer version): the deck then stays unbound and nothing may be saved over the file.
-bool openAsOpenDoes(AppState& state, const std::string& file, const DeckDialogs& dialogs)
+// (a newer version or a damaged one): nothing may then be saved over the file.
+bool openAsOpenDoes(AppState& state, const Path& file, const DeckDialogs& dialogs)
 {
-    openDeck(state, file, true, dialogs);
-    return state.deck.hasFileName;
+    return openDeck(state, file, true, dialogs);
 }
 
 int affiliationIndex(const std::string& text)
@@ -70,17 +69,17 @@ HeaderEdits takeHeaderEdits(Arguments& args)
     while (!args.empty()) {
         const std::string option = args.take("OPTION");
         if (option == "--name") {
-            edits.name = args.take("the deck name after --name");
+            edits.name = args.takeStored("the deck name after --name", "deck name");
             if (edits.name->size() > kDeckNameMax)
                 throw UsageError("a deck name has at most 30 characters");
         } else if (option == "--author") {
-            edits.author = args.take("the author after --author");
+            edits.author = args.takeStored("the author after --author", "author");
         } else if (option == "--affiliation") {
             edits.affiliation = affiliationIndex(args.take("the affiliation after --affiliation"));
         } else if (option == "--strategies") {
-            edits.strategies = memoText(args.take("the text after --strategies"));
+            edits.strategies = memoText(args.takeStored("the text after --strategies", "strategies text"));
         } else if (option == "--misc") {
-            edits.misc = memoText(args.take("the text after --misc"));
+            edits.misc = memoText(args.takeStored("the text after --misc", "miscellaneous text"));
         } else {
             throw UsageError("unknown option '" + option + "'");
         }
@@ -122,7 +121,7 @@ IndexCard indexCard(const AppState& state, const std::string& name)
 
 int deckNew(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     const HeaderEdits edits = takeHeaderEdits(args);
     Messages messages;
     const DeckDialogs dialogs = dialogsFor(messages, file);
@@ -134,7 +133,7 @@ int deckNew(Arguments& args, AppState& state)
 
 int deckShow(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     args.expectEnd();
     Messages messages;
     if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
@@ -162,7 +161,7 @@ int deckShow(Arguments& args, AppState& state)
 
 int deckAdd(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     const std::string cardName = args.take("CARD");
     std::int64_t copies = 1;
     bool doubleClick = false;
@@ -196,7 +195,7 @@ int deckAdd(Arguments& args, AppState& state)
 
 int deckRemove(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     const std::string cardName = args.take("CARD");
     const bool shift = args.takeFlag("--shift");
     args.expectEnd();
@@ -216,7 +215,7 @@ int deckRemove(Arguments& args, AppState& state)
 
 int deckMove(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     const std::int64_t from = wholeNumber(args.take("FROM"), "FROM", 0, INT_MAX);
     const std::int64_t to = wholeNumber(args.take("TO"), "TO", 0, INT_MAX);
     args.expectEnd();
@@ -235,7 +234,7 @@ int deckMove(Arguments& args, AppState& state)
 
 int deckSet(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     const HeaderEdits edits = takeHeaderEdits(args);
     Messages messages;
     const DeckDialogs dialogs = dialogsFor(messages, file);
@@ -248,7 +247,7 @@ int deckSet(Arguments& args, AppState& state)
 
 int deckValidate(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     args.expectEnd();
     Messages messages;
     if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
@@ -262,7 +261,7 @@ int deckValidate(Arguments& args, AppState& state)
 
 int deckDraw(Arguments& args, AppState& state)
 {
-    const std::string file = args.take("FILE");
+    const Path file = args.takePath("FILE");
     std::optional<std::uint32_t> seed;
     std::int64_t reshuffles = 0;
     while (!args.empty()) {
@@ -297,10 +296,10 @@ int deck(Arguments& args, AppState& state)
     };
     const std::string sub = args.take("deck command");
     if (sub == "export") {
-        const std::string file = args.take("FILE");
+        const Path file = args.takePath("FILE");
         const std::string option = args.take("--text OUT, --html OUT or --print OUT.pdf");
         if (option == "--print") {
-            const std::string out = args.take("OUT.pdf after --print");
+            const Path out = args.takePath("OUT.pdf after --print");
             args.expectEnd();
             Messages messages;
             if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
@@ -310,7 +309,7 @@ int deck(Arguments& args, AppState& state)
         }
         if (option != "--text" && option != "--html")
             throw UsageError("deck export takes --text OUT, --html OUT or --print OUT.pdf");
-        const std::string out = args.take("OUT after --text or --html");
+        const Path out = args.takePath("OUT after --text or --html");
         args.expectEnd();
         Messages messages;
         if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))

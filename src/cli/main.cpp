@@ -24,11 +24,11 @@ namespace {
 constexpr const char* kUsageLine =
     "usage: deckbuilder-cli [-p|--program-folder DIR] [-a|--art-folder DIR] COMMAND [ARGS...]";
 
-std::string executablePath()
+Path executablePath()
 {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
+    return Path::fromNative(n > 0 ? std::string(buffer, std::size_t(n)) : std::string());
 }
 
 // The command groups, in the order --help lists them.
@@ -55,19 +55,20 @@ int usage(const std::string& why)
     return kUsage;
 }
 
-// The common options before the command; `next` is left on the command.
+// The common options before the command; `next` is left on the command. Folders are paths: they
+// go to the file system as given.
 Folders parseFolders(const std::vector<std::string>& args, std::size_t& next)
 {
     Folders folders = Folders::forExecutable(executablePath());
-    std::string artFolder;
+    Path artFolder;
     while (next < args.size() && args[next].starts_with('-') && args[next] != "-h" && args[next] != "--help") {
         const std::string& option = args[next];
         if (next + 1 >= args.size())
             throw UsageError("missing folder after " + option);
         if (option == "-p" || option == "--program-folder")
-            folders = Folders::forProgramFolder(args[next + 1]);
+            folders = Folders::forProgramFolder(Path::fromNative(args[next + 1]));
         else if (option == "-a" || option == "--art-folder")
-            artFolder = args[next + 1];
+            artFolder = Path::fromNative(args[next + 1]);
         else
             throw UsageError("unknown option '" + option + "'");
         next += 2;
@@ -81,9 +82,7 @@ Folders parseFolders(const std::vector<std::string>& args, std::size_t& next)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(toCp1252(QString::fromUtf8(argv[i])));
+    std::vector<std::string> args(argv + 1, argv + argc);
 
     AppState state;
     std::size_t next = 0;
@@ -125,8 +124,11 @@ int main(int argc, char** argv)
         return run->run(commandArgs, state);
     } catch (const UsageError& e) {
         return usage(e.what());
-    } catch (const FileError& e) {
+    } catch (const RefusedText& e) {
         printMessage(e.what());
+        return kMessageShown;
+    } catch (const FileError& e) {
+        std::cerr << e.what() << '\n'; // the system's text and the file's path, both as the system has them
         return kFileError;
     }
 }

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 
 #include "core/app/preferences_editor.h"
+#include "core/io/cp1252.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/appearance.h"
@@ -83,12 +84,17 @@ std::uint32_t parseColor(std::string text, const std::string& option)
     return storedColor(QColor(QRgb(rgb)));
 }
 
-// A file picked in an open dialog: it exists, and its full path is kept.
-std::string chosenFile(const std::string& path, const std::string& option)
+// A file picked in an open dialog: it exists, and its full path is kept, when the preferences
+// can hold it.
+std::string chosenFile(const Path& path, const std::string& option)
 {
     if (!fileExists(path))
-        throw UsageError(option + ": no file '" + path + "'");
-    return std::filesystem::absolute(path).lexically_normal().string();
+        throw UsageError(option + ": no such file");
+    const Path full = Path::fromNative(std::filesystem::absolute(path.native()).lexically_normal().native());
+    const auto text = full.toText();
+    if (!text)
+        throw RefusedText(unstorableTextMessage("file name after " + option));
+    return *text;
 }
 
 // The limits and allowances sit in a panel that is disabled while the tournament rules are on.
@@ -110,17 +116,18 @@ void chooseWallpaper(AppState& state, const std::string& name, Messages& message
     std::vector<std::string> pictures;
     try {
         for (const char* suffix : {".bmp", ".jpg"})
-            for (const std::string& file : listFiles(state.folders.program, suffix))
-                pictures.push_back(file);
+            for (const Path& file : listFiles(state.folders.program, suffix, LetterCase::Exact))
+                if (auto text = file.toText())
+                    pictures.push_back(*text);
     } catch (const FileError&) {
         // An unlistable program folder offers no pictures.
     }
     if (std::find(pictures.begin(), pictures.end(), name) == pictures.end())
         throw UsageError("--wallpaper: no picture '" + name + "' (.bmp or .jpg) in the program folder");
     try {
-        loadPicture(joinPath(state.folders.program, name));
+        loadWallpaper(state.folders, name);
     } catch (const PictureError& e) {
-        messages.tell(e.what());
+        messages.tellSystem(e.what());
         return;
     }
     state.settings.Wallpaper = name;
@@ -135,7 +142,9 @@ int set(Arguments& args, AppState& state)
     Messages messages;
     while (!args.empty()) {
         const std::string option = args.take("OPTION");
-        const std::string value = args.take(("a value after " + option).c_str());
+        const bool isFile = option == "--header" || option == "--footer" || option == "--bg-image" || option == "--bar";
+        const Path file = isFile ? args.takePath(("a file after " + option).c_str()) : Path();
+        const std::string value = isFile ? file.native() : args.take(("a value after " + option).c_str());
         if (option == "--alph-order") {
             setCardListOrder(state, yesNo(value, option));
         } else if (option == "--deck-order") {
@@ -170,14 +179,14 @@ int set(Arguments& args, AppState& state)
         } else if (option == "--flink-color") {
             style.FLinkColor = parseColor(value, option);
         } else if (option == "--header" || option == "--footer" || option == "--bg-image") {
-            const auto [use, file] = option == "--header" ? std::pair{&style.UseHeader, &style.HeaderFile}
+            const auto [use, stored] = option == "--header" ? std::pair{&style.UseHeader, &style.HeaderFile}
                 : option == "--footer"                   ? std::pair{&style.UseFooter, &style.FooterFile}
                                                          : std::pair{&style.UseBGImage, &style.BGImageFile};
             *use = value != "none";
             if (*use)
-                *file = chosenFile(value, option);
+                *stored = chosenFile(file, option);
         } else if (option == "--bar") {
-            style.BarFile = chosenFile(value, option);
+            style.BarFile = chosenFile(file, option);
         } else {
             throw UsageError("unknown option '" + option + "'");
         }

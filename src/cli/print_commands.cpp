@@ -8,6 +8,7 @@
 #include "core/reports/trade_printout.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "qt/print_surface_qt.h"
 
 #include <QDir>
@@ -37,19 +38,19 @@ void ensureWindowSystem()
 }
 
 // Jobs of the same title are numbered from the second on, so copies do not overwrite each other.
-std::function<QString(const std::string&)> filesInto(const std::string& dir)
+std::function<QString(const std::string&)> filesInto(const Path& dir)
 {
     auto seen = std::make_shared<std::map<std::string, int>>();
     return [dir, seen](const std::string& title) {
         const int n = ++(*seen)[title];
         const std::string name = n == 1 ? title : title + " " + std::to_string(n);
-        return QDir(fromCp1252(dir)).filePath(fromCp1252(name) + ".pdf");
+        return QDir(shownPath(dir)).filePath(fromCp1252(name) + ".pdf");
     };
 }
 
 } // namespace
 
-int printDeckToPdf(AppState& state, const std::string& pdfPath)
+int printDeckToPdf(AppState& state, const Path& pdfPath)
 {
     ensureWindowSystem();
     const PrintedCardLookup lookup = [&state](const std::string& name) -> std::optional<PrintedCard> {
@@ -58,13 +59,13 @@ int printDeckToPdf(AppState& state, const std::string& pdfPath)
             return std::nullopt;
         return PrintedCard{found.entry.Name, readCard(state.folders, found.entry).CardType};
     };
-    QtPrintSurface surface([pdfPath](const std::string&) { return fromCp1252(pdfPath); });
+    QtPrintSurface surface([pdfPath](const std::string&) { return shownPath(pdfPath); });
     printDeck(surface, state.deck, state.settings, lookup);
     return kDone;
 }
 
 int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
-                   const std::string& reportChoice, bool grid, const std::string& outDir)
+                   const std::string& reportChoice, bool grid, const Path& outDir)
 {
     ensureWindowSystem();
     const std::vector<std::string>& list = state.setPrintList.names();
@@ -78,7 +79,7 @@ int printSetReport(AppState& state, const std::string& user, const std::string& 
 }
 
 int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
-                     int copies, const std::string& outDir)
+                     int copies, const Path& outDir)
 {
     ensureWindowSystem();
     const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);

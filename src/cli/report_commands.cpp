@@ -38,7 +38,8 @@ std::vector<SetReport> reportsOf(const std::string& choice)
 
 int reportSet(Arguments& args, AppState& state)
 {
-    std::string user, set, report, to, out;
+    std::string user, set, report, to;
+    Path out;
     bool grid = true;
     while (!args.empty()) {
         const std::string option = args.take("OPTION");
@@ -51,7 +52,7 @@ int reportSet(Arguments& args, AppState& state)
         else if (option == "--to")
             to = args.take("printer, text or html after --to");
         else if (option == "--out")
-            out = args.take("DIR after --out");
+            out = args.takePath("DIR after --out");
         else if (option == "--no-grid") // the grid is the printer's only
             grid = false;
         else
@@ -88,9 +89,9 @@ int reportSet(Arguments& args, AppState& state)
     for (const std::string& name : sets) {
         const SetReportData data = readSetReportData(state.folders, name, user);
         for (SetReport r : reports) {
-            const std::string path = joinPath(out, proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
+            const Path path = out / Path::fromText(proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
             if (html)
-                exportSetReportHtml(path, r, data, state.htmlStyle);
+                exportSetReportHtml(path, r, data, state.htmlStyle, state.folders.program);
             else
                 exportSetReportText(path, r, data, stamp);
         }
@@ -100,7 +101,8 @@ int reportSet(Arguments& args, AppState& state)
 
 int reportTrades(Arguments& args, AppState& state)
 {
-    std::string user, to, out;
+    std::string user, to;
+    Path out;
     std::vector<std::string> partners;
     bool partnersGiven = false;
     std::int64_t copies = 1;
@@ -114,7 +116,7 @@ int reportTrades(Arguments& args, AppState& state)
         } else if (option == "--to") {
             to = args.take("printer or text after --to");
         } else if (option == "--out") {
-            out = args.take("DIR after --out");
+            out = args.takePath("DIR after --out");
         } else if (option == "--copies") {
             copies = wholeNumber(args.take("N after --copies"), "--copies", INT_MIN, INT_MAX);
         } else {
@@ -143,7 +145,7 @@ int reportTrades(Arguments& args, AppState& state)
 
     if (to == "printer")
         return printTradeReport(state, user, chosen, int(copies), out);
-    writeReportFile(joinPath(out, kTradeReportFileName), tradeReportText(user, chosen, trades));
+    writeReportFile(out / kTradeReportFileName, tradeReportText(user, chosen, trades));
     return kDone;
 }
 

@@ -58,7 +58,7 @@ struct PageEdits {
 
 std::string editText(Arguments& args, const std::string& option, const char* what)
 {
-    std::string text = args.take(("the " + std::string(what) + " after " + option).c_str());
+    std::string text = args.takeStored(("the " + std::string(what) + " after " + option).c_str(), what);
     if (text.size() > kNameMax)
         throw UsageError(std::string("a ") + what + " has at most 70 characters");
     return text;
@@ -78,11 +78,11 @@ PageEdits takeEdits(Arguments& args)
         } else if (option == "--date") {
             edits.date = dateText(args.take("the date after --date"));
         } else if (option == "--address") {
-            edits.address = memoText(args.take("the text after --address"));
+            edits.address = memoText(args.takeStored("the text after --address", "address"));
         } else if (option == "--received") {
-            edits.received = memoText(args.take("the text after --received"));
+            edits.received = memoText(args.takeStored("the text after --received", "list of cards received"));
         } else if (option == "--sent") {
-            edits.sent = memoText(args.take("the text after --sent"));
+            edits.sent = memoText(args.takeStored("the text after --sent", "list of cards sent"));
         } else if (option == "--answer") {
             const std::string answer = args.take("yes, no or none after --answer");
             if (answer != "yes" && answer != "no" && answer != "none")

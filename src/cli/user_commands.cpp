@@ -62,7 +62,7 @@ int user(Arguments& args, AppState& state)
     };
 
     if (action == "add") {
-        const std::string name = args.take("NAME");
+        const std::string name = args.takeStored("NAME", "user name");
         while (!args.empty()) {
             const std::string option = args.take("OPTION");
             if (option != "--set")

@@ -1,6 +1,8 @@
 #include "qt/appearance.h"
 
+#include "core/io/file_system.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -64,18 +66,23 @@ ReportStamp reportStampNow()
 
 std::string currencyText(double amount) { return toCp1252(QLocale::system().toCurrencyString(amount, QString(), 2)); }
 
-QImage loadPicture(const std::string& path)
+QImage loadPicture(const Path& path)
 {
-    const QString file = fromCp1252(path);
+    const QString file = shownPath(findFile(path.folder(), path.fileName()));
     const QString suffix = QFileInfo(file).suffix().toLower();
     static const QStringList known = {"bmp", "jpg", "jpeg", "gif", "ico", "png"};
     if (!known.contains(suffix))
-        throw PictureError("Unknown picture file extension (." + toCp1252(QFileInfo(file).suffix()) + ")");
+        throw PictureError("Unknown picture file extension (." + QFileInfo(file).suffix().toStdString() + ")");
     QImageReader reader(file);
     QImage image = reader.read();
     if (image.isNull())
-        throw PictureError("Cannot open file " + path);
+        throw PictureError("Cannot open file " + path.native());
     return image;
+}
+
+QImage loadWallpaper(const Folders& folders, const std::string& wallpaper)
+{
+    return loadPicture(folders.program / Path::fromText(wallpaper));
 }
 
 } // namespace strakon

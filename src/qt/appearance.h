@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/folders.h"
 #include "core/app/settings_record.h"
 #include "core/reports/html_page.h"
 
@@ -33,11 +34,13 @@ ReportStamp reportStampNow();
 // An amount of money in the system's currency format, with two decimals.
 std::string currencyText(double amount);
 
-// A picture that cannot be loaded, with the loader's own message.
+// A picture that cannot be loaded, with the loader's own message (in UTF-8: it names the file).
 struct PictureError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-// Loads a .bmp, .jpg, .jpeg, .gif, .ico or .png picture.
-QImage loadPicture(const std::string& path);
+// Loads a .bmp, .jpg, .jpeg, .gif, .ico or .png picture, its name matched whatever its case.
+QImage loadPicture(const Path& path);
+// The wallpaper of the preferences, a picture of the program folder.
+QImage loadWallpaper(const Folders& folders, const std::string& wallpaper);
 
 } // namespace strakon

@@ -16,14 +16,16 @@ PaintedCard paintCardImage(const Folders& folders, const CardRecord& card)
     CardPaintInputs inputs;
     inputs.programFolder = folders.program;
     inputs.artFolder = folders.art;
-    inputs.loadPicture = [](const std::string& path) -> std::optional<Image> {
-        if (!fileExists(path))
+    inputs.loadPicture = [](const Path& path) -> std::optional<Image> {
+        // Picture names come from card records and match the file whatever its letter case.
+        const Path file = findFile(path.folder(), path.fileName());
+        if (!fileExists(file))
             return std::nullopt;
-        return decodeJpegFile(path);
+        return decodeJpegFile(file);
     };
     inputs.random = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const CardPaintResult result = paintCard(canvas, card, inputs);
-    return {canvas.image(), result.memo, result.error};
+    return {canvas.image(), result.memo, result.missingPicture};
 }
 
 } // namespace strakon

@@ -11,11 +11,11 @@
 namespace strakon {
 
 // The simulated card painted into a 198 x 289 picture, with the place and lines of its text memo
-// and the message of a missing picture that stopped the painting.
+// and the missing picture that stopped the painting.
 struct PaintedCard {
     QImage image;
     MemoPlacement memo;
-    std::optional<std::string> error;
+    std::optional<Path> missingPicture;
 };
 PaintedCard paintCardImage(const Folders& folders, const CardRecord& card);
 

@@ -1,5 +1,6 @@
 #include "qt/collation.h"
 
+#include "core/io/cp1252.h"
 #include "qt/cp1252.h"
 
 #include <QCollator>
@@ -23,7 +24,7 @@ public:
             return;
         }
         for (std::size_t i = 0; i < name.size(); ++i)
-            buffer_[i] = unicodeOf(static_cast<unsigned char>(name[i]));
+            buffer_[i] = unicodeOfCp1252(static_cast<unsigned char>(name[i]));
         view_ = QStringView(buffer_.data(), qsizetype(name.size()));
     }
     QStringView view() const { return view_; }

@@ -1,6 +1,9 @@
 #include "qt/print_surface_qt.h"
 
+#include "core/io/file_error.h"
+#include "core/io/record_file.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -147,6 +150,9 @@ void QtPrintSurface::beginJob(const std::string& title)
         printer_->setDocName(fromCp1252(title));
     } else {
         const QString file = fileForJob_(title);
+        // The file is made first, so that one that cannot be written is the file error it is;
+        // a PDF writer would only leave its painter inactive and write nothing.
+        RecordFile(pathOf(file), 1, RecordFile::Mode::Create).close();
         auto writer = std::make_unique<QPdfWriter>(file);
         setUpPdf(*writer);
         writer->setTitle(fromCp1252(title));
@@ -154,6 +160,11 @@ void QtPrintSurface::beginJob(const std::string& title)
         written_ << file;
     }
     painter_ = std::make_unique<QPainter>(device());
+    if (!printer_ && !painter_->isActive()) {
+        painter_.reset();
+        pdf_.reset();
+        throw FileError(FileError::Kind::Io, pathOf(written_.takeLast()), EIO);
+    }
     page_ = 1;
     painter_->setFont(qfont_);
     applyTools();

@@ -5,8 +5,10 @@
 #include "core/io/file_system.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "ui/dialog_seam.h"
 #include "ui/page_layout.h"
+#include "ui/stored_text.h"
 #include "ui/system_message.h"
 #include "widgets/wallpaper_panel.h"
 
@@ -59,11 +61,12 @@ QSpinBox* limitBox(QWidget* parent, LimitRange range, int x, int y)
     return box;
 }
 
-QString fileNameOf(const std::string& path) { return QFileInfo(fromCp1252(path)).fileName(); }
+QString fileNameOf(const std::string& stored) { return shownPath(Path::fromText(stored).fileName()); }
 
 } // namespace
 
-AppearanceForm::AppearanceForm(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
+AppearanceForm::AppearanceForm(AppState& state, ErrorForm& errors, QWidget* parent)
+    : QDialog(parent), state_(state), errors_(errors)
 {
     setWindowTitle("Preferences");
     setFixedSize(500, 340);
@@ -180,10 +183,14 @@ QWidget* AppearanceForm::buildHtmlPage()
         QLineEdit** field;
         std::string HtmlStyleRecord::*path;
         const char* filter;
+        const char* what;
     } files[] = {
-        {&HeaderCheck, "Use Header File", &HeaderFind, &HeaderFile, &HtmlStyleRecord::HeaderFile, "Text Files (*.txt)"},
-        {&FooterCheck, "Use Footer File", &FooterFind, &FooterFile, &HtmlStyleRecord::FooterFile, "Text Files (*.txt)"},
-        {&BGImageCheck, "Use Background Image", &BGImageFind, &BGImageFile, &HtmlStyleRecord::BGImageFile, kPictureFilter},
+        {&HeaderCheck, "Use Header File", &HeaderFind, &HeaderFile, &HtmlStyleRecord::HeaderFile, "Text Files (*.txt)",
+         "name of the header file"},
+        {&FooterCheck, "Use Footer File", &FooterFind, &FooterFile, &HtmlStyleRecord::FooterFile, "Text Files (*.txt)",
+         "name of the footer file"},
+        {&BGImageCheck, "Use Background Image", &BGImageFind, &BGImageFile, &HtmlStyleRecord::BGImageFile, kPictureFilter,
+         "name of the background picture"},
     };
     for (const auto& f : files) {
         auto* check = place(new QCheckBox(f.caption, page), 8, y, 160, 22);
@@ -198,10 +205,13 @@ QWidget* AppearanceForm::buildHtmlPage()
         });
         auto path = f.path;
         const QString filter = f.filter;
-        connect(find, &QPushButton::clicked, this, [this, field, path, filter] {
+        const std::string what = f.what;
+        connect(find, &QPushButton::clicked, this, [this, field, path, filter, what] {
             const QString chosen = chooseFile(filter);
-            if (!chosen.isEmpty()) {
-                state_.htmlStyle.*path = toCp1252(chosen);
+            if (chosen.isEmpty())
+                return;
+            if (const auto stored = storedText(chosen, what, errors_)) {
+                state_.htmlStyle.*path = *stored;
                 field->setText(QFileInfo(chosen).fileName());
             }
         });
@@ -212,8 +222,10 @@ QWidget* AppearanceForm::buildHtmlPage()
     BarFile = readOnlyField(page, 104, y + 29, 200);
     connect(Bar, &QPushButton::clicked, this, [this] {
         const QString chosen = chooseFile(kPictureFilter);
-        if (!chosen.isEmpty()) {
-            state_.htmlStyle.BarFile = toCp1252(chosen);
+        if (chosen.isEmpty())
+            return;
+        if (const auto stored = storedText(chosen, "name of the bar picture", errors_)) {
+            state_.htmlStyle.BarFile = *stored;
             BarFile->setText(QFileInfo(chosen).fileName());
         }
     });
@@ -288,9 +300,11 @@ void AppearanceForm::FormActivate()
     Files->clear();
     try {
         QStringList pictures;
+        // A wallpaper is stored by its name: names the program's text cannot hold are not offered.
         for (const char* suffix : {".bmp", ".jpg"})
-            for (const std::string& name : listFiles(state_.folders.program, suffix))
-                pictures << fromCp1252(name);
+            for (const Path& name : listFiles(state_.folders.program, suffix, LetterCase::Exact))
+                if (auto text = name.toText())
+                    pictures << fromCp1252(*text);
         pictures.sort(Qt::CaseInsensitive);
         Files->addItems(pictures);
     } catch (const FileError&) {
@@ -300,7 +314,7 @@ void AppearanceForm::FormActivate()
 
     if (!state_.settings.Wallpaper.empty()) {
         try {
-            Background->setPicture(loadPicture(state_.folders.program + "/" + state_.settings.Wallpaper));
+            Background->setPicture(loadWallpaper(state_.folders, state_.settings.Wallpaper));
         } catch (const PictureError&) {
             Background->setPicture(QImage()); // the main window has told about it already
         }
@@ -412,7 +426,10 @@ void AppearanceForm::SpeedButton2Click()
     TextKindFont& kind = fontOf(state_.settings, selectedKind());
     if (auto chosen = chooseFont(fontOf(kind))) {
         // The kind keeps its own colour; the font dialog's is not used.
-        kind.name = toCp1252(chosen->family()).substr(0, 50);
+        const auto name = storedText(chosen->family(), "font name", errors_);
+        if (!name)
+            return;
+        kind.name = name->substr(0, 50);
         kind.style = styleBitsOf(*chosen);
         kind.size = chosen->pointSize();
         TextSelectClick(selectedKind());
@@ -435,9 +452,9 @@ void AppearanceForm::FilesChange()
         return;
     const std::string name = toCp1252(item->text());
     try {
-        Background->setPicture(loadPicture(state_.folders.program + "/" + name));
+        Background->setPicture(loadWallpaper(state_.folders, name));
     } catch (const PictureError& e) {
-        showSystemMessage(this, fromCp1252(e.what()));
+        showSystemMessage(this, e.what());
         return;
     }
     state_.settings.Wallpaper = name;

@@ -21,12 +21,14 @@ class QWidget;
 
 namespace strakon {
 
+class ErrorForm;
+
 class WallpaperPanel;
 
 // "Preferences": edits the preferences in memory at once; "Save" writes both files.
 class AppearanceForm : public QDialog {
 public:
-    AppearanceForm(AppState& state, QWidget* parent = nullptr);
+    AppearanceForm(AppState& state, ErrorForm& errors, QWidget* parent = nullptr);
 
     // Puts the option values of the preferences into the "Options" page.
     void showOptions();
@@ -88,6 +90,7 @@ private:
     TextKind selectedKind() const;
 
     AppState& state_;
+    ErrorForm& errors_;
     std::uint32_t textColor_ = 0, bgColor_ = 0, linkColor_ = 0, flinkColor_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
+#include "ui/stored_text.h"
 #include "ui/custom_card_notes.h"
 #include "ui/system_message.h"
 
@@ -239,7 +241,7 @@ CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(paren
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     choosePicture = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), fromCp1252(state_.folders.art),
+        return QFileDialog::getOpenFileName(this, QString(), shownPath(state_.folders.art),
                                             "JPEG Image File (*.jpg *.jpeg)");
     };
     showFields(CustomCardFields{});
@@ -253,6 +255,8 @@ bool CustomCardForm::guarded(const std::function<void()>& work)
     } catch (const FileError& e) {
         showSystemMessage(this, e.what());
     } catch (const ConversionError& e) {
+        showSystemMessage(this, fromCp1252(e.what()));
+    } catch (const RefusedText& e) {
         showSystemMessage(this, fromCp1252(e.what()));
     }
     return false;
@@ -271,11 +275,11 @@ int CustomCardForm::showEditor()
 
 bool CustomCardForm::chooseFile(bool mustChoose)
 {
-    QString proposal = fromCp1252(state_.folders.program);
+    QString proposal = shownPath(state_.folders.program);
     try {
-        const auto files = listFiles(state_.folders.program, ".dbc");
+        const auto files = listFiles(state_.folders.program, ".dbc", LetterCase::Exact);
         if (!files.empty())
-            proposal = fromCp1252(joinPath(state_.folders.program, files.front()));
+            proposal = shownPath(state_.folders.program / files.front());
     } catch (const FileError&) {
     }
     QString chosen = chooseCardFile(proposal);
@@ -285,7 +289,7 @@ bool CustomCardForm::chooseFile(bool mustChoose)
     }
     if (chosen.isEmpty())
         return false;
-    file_.emplace(toCp1252(chosen));
+    file_.emplace(pathOf(chosen));
     firstShow_ = false;
     setWindowTitle("Custom Card Module - " + QFileInfo(chosen).fileName());
     guarded([this] {
@@ -365,22 +369,22 @@ void CustomCardForm::BitBtn1Click() { notes->exec(); }
 CustomCardFields CustomCardForm::fields() const
 {
     CustomCardFields f;
-    f.name = toCp1252(CardName->text());
-    f.image = toCp1252(Art->text());
-    f.cost = toCp1252(Cost->text());
-    f.assembly = toCp1252(Ass->text());
-    f.logistics = toCp1252(Log->text());
-    f.munitions = toCp1252(Mun->text());
-    f.politics = toCp1252(Pol->text());
-    f.tactics = toCp1252(Tac->text());
-    f.attack = toCp1252(Attack->text());
-    f.armor = toCp1252(Armor->text());
-    f.structure = toCp1252(Structure->text());
-    f.mass = toCp1252(MassBox->currentText());
+    f.name = storedTextOrThrow(CardName->text(), "card name");
+    f.image = storedTextOrThrow(Art->text(), "picture file name");
+    f.cost = storedTextOrThrow(Cost->text(), "cost");
+    f.assembly = storedTextOrThrow(Ass->text(), "assembly");
+    f.logistics = storedTextOrThrow(Log->text(), "logistics");
+    f.munitions = storedTextOrThrow(Mun->text(), "munitions");
+    f.politics = storedTextOrThrow(Pol->text(), "politics");
+    f.tactics = storedTextOrThrow(Tac->text(), "tactics");
+    f.attack = storedTextOrThrow(Attack->text(), "attack");
+    f.armor = storedTextOrThrow(Armor->text(), "armor");
+    f.structure = storedTextOrThrow(Structure->text(), "structure");
+    f.mass = storedTextOrThrow(MassBox->currentText(), "mass");
     for (std::size_t i = 0; i < Flavor.size(); ++i)
-        f.flavor[i] = toCp1252(Flavor[i]->text());
-    f.info = toCp1252(CardInfo->text());
-    f.author = toCp1252(Author->text());
+        f.flavor[i] = storedTextOrThrow(Flavor[i]->text(), "card text");
+    f.info = storedTextOrThrow(CardInfo->text(), "keyword line");
+    f.author = storedTextOrThrow(Author->text(), "author");
     f.resource1 = codeOfGroup(ResourceType, kResourceChoices);
     f.resource2 = codeOfGroup(ResourceType2, kResourceChoices);
     f.speed = codeOfGroup(Speed, kSpeedChoices);

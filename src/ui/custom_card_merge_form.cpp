@@ -4,6 +4,7 @@
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "ui/system_message.h"
 
 #include <QFileDialog>
@@ -42,7 +43,7 @@ CustomCardMergeForm::CustomCardMergeForm(AppState& state, QWidget* parent) : QDi
     layout->addLayout(buttons);
 
     chooseFiles = [this] {
-        QFileDialog dialog(this, "Select Card file(s)", fromCp1252(state_.folders.program), "Card Files (*.dbc)");
+        QFileDialog dialog(this, "Select Card file(s)", shownPath(state_.folders.program), "Card Files (*.dbc)");
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setDefaultSuffix("dbc");
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
@@ -60,9 +61,9 @@ void CustomCardMergeForm::FormShow()
     FileListBox1->clear();
     paths_.clear();
     try {
-        for (const std::string& name : customFilesToMerge(state_.folders)) {
-            FileListBox1->addItem(fromCp1252(name));
-            paths_ << fromCp1252(joinPath(state_.folders.program, name));
+        for (const Path& name : customFilesToMerge(state_.folders)) {
+            FileListBox1->addItem(shownPath(name));
+            paths_ << shownPath(state_.folders.program / name);
         }
     } catch (const FileError& e) {
         showSystemMessage(this, e.what());
@@ -86,10 +87,10 @@ void CustomCardMergeForm::Button1Click()
 
 void CustomCardMergeForm::BitBtn1Click()
 {
-    std::vector<std::string> files;
+    std::vector<Path> files;
     for (int i = 0; i < FileListBox1->count(); ++i)
         if (FileListBox1->item(i)->isSelected())
-            files.push_back(toCp1252(paths_[i]));
+            files.push_back(pathOf(paths_[i]));
     try {
         mergeCustomFiles(state_.folders, files);
     } catch (const FileError& e) {

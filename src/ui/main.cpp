@@ -2,7 +2,7 @@
 
 #include "core/app/folders.h"
 #include "qt/appearance.h"
-#include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -12,10 +12,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Deck Builder");
     strakon::registerFontSubstitutions();
-    strakon::MainWindow window(strakon::Folders::forExecutable(QApplication::applicationFilePath().toStdString()));
+    strakon::MainWindow window(strakon::Folders::forExecutable(strakon::pathOf(QApplication::applicationFilePath())));
     const QStringList args = QApplication::arguments();
     if (args.size() > 1)
-        window.setStartupDeck(strakon::toCp1252(args.at(1)));
+        window.setStartupDeck(strakon::pathOf(args.at(1)));
     window.show();
     return app.exec();
 }

@@ -93,7 +93,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     // The dialogs live for the whole run.
     errorForm_ = new ErrorForm(this);
     aboutForm_ = new AboutForm(this);
-    appearanceForm_ = new AppearanceForm(state_, this);
+    appearanceForm_ = new AppearanceForm(state_, *errorForm_, this);
     updateForm_ = new UpdateForm(this);
     noUserForm_ = new NoUserForm(this);
     filterGaugeForm_ = new FilterGaugeForm(this);
@@ -411,11 +411,11 @@ void MainWindow::applyAppearance()
     appearanceForm_->showOptions();
     if (!s.Wallpaper.empty()) {
         try {
-            const QImage picture = loadPicture(state_.folders.program + "/" + s.Wallpaper);
+            const QImage picture = loadWallpaper(state_.folders, s.Wallpaper);
             for (WallpaperPanel* panel : wallpapers_)
                 panel->setPicture(picture);
         } catch (const PictureError& e) {
-            showSystemMessage(this, fromCp1252(e.what()));
+            showSystemMessage(this, e.what());
             return;
         }
     }

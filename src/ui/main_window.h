@@ -65,10 +65,10 @@ public:
     void ReinstallClick(const std::string& setName);
 
     // The deck commands and events.
-    void setStartupDeck(const std::string& path) { startupDeck_ = path; }
+    void setStartupDeck(const Path& path) { startupDeck_ = path; }
     void NewDeckClick();
     void OpenDeckClick();
-    void openDeckFile(const std::string& path);
+    void openDeckFile(const Path& path);
     void SaveDeckClick();
     void SaveAs1Click();
     void Exit1Click();
@@ -188,10 +188,10 @@ private:
     PrintSetForm* printSetForm_;
     PrintTradeForm* printTradeForm_;
     QUndoStack* undoStack_;
-    std::string startupDeck_;
+    Path startupDeck_;
     bool exitConfirmed_ = false;
     std::optional<CardRecord> currentCard_;
-    std::string lastPaintError_;
+    Path lastPaintError_;
 };
 
 } // namespace strakon

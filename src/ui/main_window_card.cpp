@@ -116,9 +116,9 @@ void MainWindow::paintCurrentCard()
     const int shown = wrappedLineCount(Memo3->font(), lines, Memo3->width() - 2 * int(Memo3->document()->documentMargin()));
     Memo3->setVerticalScrollBarPolicy(shown >= memo.scrollBarFromLines ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 
-    lastPaintError_ = result.error.value_or("");
-    if (result.error)
-        showSystemMessage(this, fromCp1252(*result.error));
+    lastPaintError_ = result.missingPicture.value_or(Path());
+    if (result.missingPicture)
+        showSystemMessage(this, QString::fromStdString(cannotOpenFileMessage(*result.missingPicture)));
 }
 
 } // namespace strakon

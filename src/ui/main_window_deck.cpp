@@ -16,6 +16,8 @@
 #include "core/reports/deck_export.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
+#include "ui/stored_text.h"
 #include "ui/appearance_form.h"
 #include "ui/banned_forms.h"
 #include "ui/card_qty_form.h"
@@ -79,7 +81,7 @@ private:
 
 // Memo texts keep CR LF in the deck; the editor shows plain line feeds.
 QString memoText(const std::string& text) { return fromCp1252(text).replace("\r\n", "\n"); }
-std::string deckText(const QPlainTextEdit* memo) { return toCp1252(memo->toPlainText().replace("\n", "\r\n")); }
+QString deckText(const QPlainTextEdit* memo) { return memo->toPlainText().replace("\n", "\r\n"); }
 
 bool sameDeck(const Deck& a, const Deck& b)
 {
@@ -131,21 +133,29 @@ void MainWindow::connectDeck()
     connect(TabSheet1->CardListBox, &QListWidget::itemDoubleClicked, this, &MainWindow::CardListBoxDblClick);
     connect(TabSheet1->DeckList, &QListWidget::itemDoubleClicked, this, &MainWindow::DeckListDblClick);
 
+    // A text the deck file cannot hold is refused: the field shows the deck's text again.
+    auto editText = [this](const QString& what, int field, const QString& typed, const char* name,
+                           std::string Deck::*text) {
+        if (const auto stored = storedText(typed, name, *errorForm_))
+            headerEdited(what, field, [&](Deck& d) { d.*text = *stored; });
+        else
+            showDeck();
+    };
     InformationPage* info = TabSheet3;
-    connect(info->DeckName, &QLineEdit::textEdited, this, [this](const QString& text) {
-        headerEdited("Deck Name", 1, [&](Deck& d) { d.name = toCp1252(text); });
+    connect(info->DeckName, &QLineEdit::textEdited, this, [editText](const QString& text) {
+        editText("Deck Name", 1, text, "deck name", &Deck::name);
     });
-    connect(info->DeckAuthor, &QLineEdit::textEdited, this, [this](const QString& text) {
-        headerEdited("Author", 2, [&](Deck& d) { d.author = toCp1252(text); });
+    connect(info->DeckAuthor, &QLineEdit::textEdited, this, [editText](const QString& text) {
+        editText("Author", 2, text, "author", &Deck::author);
     });
     connect(info->AffiliationBox, &QComboBox::activated, this, [this](int index) {
         headerEdited("Affiliation", 3, [&](Deck& d) { d.affiliation = index; });
     });
-    connect(info->Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        headerEdited("Strategies", 4, [this](Deck& d) { d.strategies = deckText(TabSheet3->Memo1); });
+    connect(info->Memo1, &QPlainTextEdit::textChanged, this, [this, editText] {
+        editText("Strategies", 4, deckText(TabSheet3->Memo1), "strategies text", &Deck::strategies);
     });
-    connect(info->Memo2, &QPlainTextEdit::textChanged, this, [this] {
-        headerEdited("Miscellaneous Information", 5, [this](Deck& d) { d.misc = deckText(TabSheet3->Memo2); });
+    connect(info->Memo2, &QPlainTextEdit::textChanged, this, [this, editText] {
+        editText("Miscellaneous Information", 5, deckText(TabSheet3->Memo2), "miscellaneous text", &Deck::misc);
     });
     appearanceForm_->regroupDeck = [this] {
         regroupDeck(state_.deck, state_.settings.DeckOrder, indexLookup(state_));
@@ -155,14 +165,14 @@ void MainWindow::connectDeck()
     connect(drawForm_, &DrawForm::cardClicked, this, [this](const QString& name) { showCardNamed(toCp1252(name)); });
 
     chooseOpenFile = [this] {
-        return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", fromCp1252(state_.folders.program),
+        return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", shownPath(state_.folders.program),
                                             "Deck Files (*.dkf)");
     };
     chooseExportFile = [this](const QString& proposal, const QString& filter, const QString& suffix) {
-        return askSaveFile(this, QString(), fromCp1252(state_.folders.program), filter, suffix, proposal);
+        return askSaveFile(this, QString(), shownPath(state_.folders.program), filter, suffix, proposal);
     };
     chooseSaveFile = [this](const QString& proposal) {
-        return askSaveFile(this, "Deck Builder Save Dialog", fromCp1252(state_.folders.program), "Deck Files (*.dkf)",
+        return askSaveFile(this, "Deck Builder Save Dialog", shownPath(state_.folders.program), "Deck Files (*.dkf)",
                            "dkf", proposal);
     };
 }
@@ -171,7 +181,7 @@ void MainWindow::SendtoASCIIFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), "Text file (*.txt)", "txt");
     if (!path.isEmpty())
-        guarded([&] { exportDeckText(toCp1252(path), state_.deck, state_.settings, reportStampNow()); });
+        guarded([&] { exportDeckText(pathOf(path), state_.deck, state_.settings, reportStampNow()); });
     selectFirstDeckEntry();
 }
 
@@ -179,7 +189,7 @@ void MainWindow::SendtoHTMLFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), "HTML file (*.html)", "html");
     if (!path.isEmpty())
-        guarded([&] { exportDeckHtml(toCp1252(path), state_.deck, state_.htmlStyle, state_.folders.program); });
+        guarded([&] { exportDeckHtml(pathOf(path), state_.deck, state_.htmlStyle, state_.folders.program); });
     selectFirstDeckEntry();
 }
 
@@ -188,9 +198,9 @@ DeckDialogs MainWindow::deckDialogs()
     DeckDialogs d;
     d.askYesNo = [this](const std::string& q) { return noUserForm_->ask(fromCp1252(q)) == NoUserForm::Yes; };
     d.tell = [this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); };
-    d.askSaveFile = [this](const std::string& proposal) -> std::optional<std::string> {
-        const QString chosen = chooseSaveFile(fromCp1252(proposal));
-        return chosen.isEmpty() ? std::nullopt : std::optional<std::string>(toCp1252(chosen));
+    d.askSaveFile = [this](const Path& proposal) -> std::optional<Path> {
+        const QString chosen = chooseSaveFile(shownPath(proposal));
+        return chosen.isEmpty() ? std::nullopt : std::optional<Path>(pathOf(chosen));
     };
     return d;
 }
@@ -212,7 +222,7 @@ void MainWindow::restoreDeck(const Deck& deck)
 {
     // The file binding belongs to the file, not to the step undone.
     const bool bound = state_.deck.hasFileName;
-    const std::string file = state_.deck.fileName;
+    const Path file = state_.deck.fileName;
     state_.deck = deck;
     state_.deck.hasFileName = bound;
     state_.deck.fileName = file;
@@ -248,9 +258,9 @@ void MainWindow::showDeck()
     if (toCp1252(info->DeckAuthor->text()) != deck.author)
         info->DeckAuthor->setText(fromCp1252(deck.author));
     info->AffiliationBox->setCurrentIndex(deck.affiliation);
-    if (deckText(info->Memo1) != deck.strategies)
+    if (deckText(info->Memo1) != fromCp1252(deck.strategies))
         info->Memo1->setPlainText(memoText(deck.strategies));
-    if (deckText(info->Memo2) != deck.misc)
+    if (deckText(info->Memo2) != fromCp1252(deck.misc))
         info->Memo2->setPlainText(memoText(deck.misc));
     TabSheet1->DeckNameText->setText(deck.name.empty() && !deck.modified && !deck.hasFileName ? "Deck List"
                                                                                             : fromCp1252(deck.name));
@@ -280,13 +290,12 @@ void MainWindow::OpenDeckClick()
         return;
     const QString path = chooseOpenFile();
     if (!path.isEmpty())
-        openDeckFile(toCp1252(path));
+        openDeckFile(pathOf(path));
     selectFirstDeckEntry();
 }
 
-void MainWindow::openDeckFile(const std::string& path)
+void MainWindow::openDeckFile(const Path& path)
 {
-    const std::string before = state_.deck.fileName;
     guarded([&] { openDeck(state_, path, true, deckDialogs()); });
     if (state_.deck.hasFileName && state_.deck.fileName == path) {
         undoStack_->clear();
@@ -335,14 +344,14 @@ void MainWindow::rememberDeck()
 void MainWindow::showRecentDecks()
 {
     RecentDecks1->clear();
-    std::vector<std::string> decks;
+    std::vector<Path> decks;
     try {
         decks = readRecentDecks(state_.folders);
     } catch (const FileError&) {
         // A damaged list of recent decks only loses the shortcut.
     }
-    for (const std::string& path : decks)
-        RecentDecks1->addAction(fromCp1252(path), this, [this, path] {
+    for (const Path& path : decks)
+        RecentDecks1->addAction(shownPath(path), this, [this, path] {
             if (confirmOpen(state_, deckDialogs()))
                 openDeckFile(path);
         });
@@ -415,9 +424,9 @@ void MainWindow::SampleDraw1Click()
     const SettingsRecord& s = state_.settings;
     if (!s.Wallpaper.empty()) {
         try {
-            drawForm_->Wallpaper1->setPicture(loadPicture(state_.folders.program + "/" + s.Wallpaper));
+            drawForm_->Wallpaper1->setPicture(loadWallpaper(state_.folders, s.Wallpaper));
         } catch (const PictureError& e) {
-            showSystemMessage(this, fromCp1252(e.what()));
+            showSystemMessage(this, e.what());
         }
     }
     applyTextKind(drawForm_->ListBox1, s.Standard, s.StandardBackColor);

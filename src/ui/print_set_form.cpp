@@ -3,6 +3,7 @@
 #include "core/reports/set_printout.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "qt/print_surface_qt.h"
 #include "ui/deck_printing.h"
 #include "ui/print_preview.h"
@@ -145,9 +146,9 @@ void PrintSetForm::BitBtn1Click()
         if (path.isEmpty())
             continue;
         if (html)
-            exportSetReportHtml(toCp1252(path), s.report, d, state_.htmlStyle);
+            exportSetReportHtml(pathOf(path), s.report, d, state_.htmlStyle, state_.folders.program);
         else
-            exportSetReportText(toCp1252(path), s.report, d, stamp);
+            exportSetReportText(pathOf(path), s.report, d, stamp);
         // The text reports walk every card of the set when the user's block is missing.
         const int steps = !html && !d.block && s.report != SetReport::CompleteSet ? int(d.cards.size())
                                                                                    : setReportGaugeSteps(s.report, d);

@@ -4,6 +4,7 @@
 #include "core/reports/trade_printout.h"
 #include "core/reports/trade_report_text.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "qt/print_surface_qt.h"
 #include "ui/deck_printing.h"
 #include "ui/print_preview.h"
@@ -168,7 +169,7 @@ void PrintTradeForm::BitBtn1Click()
     const QString path = askReportPath(this, state_.folders, kTradeReportFileName, "Text file (*.txt)");
     if (path.isEmpty())
         return;
-    writeReportFile(toCp1252(path), tradeReportText(user, checkedPartners(), trades));
+    writeReportFile(pathOf(path), tradeReportText(user, checkedPartners(), trades));
 }
 
 } // namespace strakon

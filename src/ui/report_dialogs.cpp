@@ -1,7 +1,7 @@
 #include "ui/report_dialogs.h"
 
-#include "core/io/file_system.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "ui/dialog_seam.h"
 
 #include <QFileDialog>
@@ -23,7 +23,7 @@ QString askReportPath(QWidget* parent, const Folders& folders, const std::string
 {
     int answer = 0;
     if (DialogSeam::takeAnswer(answer))
-        return answer == QDialog::Accepted ? fromCp1252(joinPath(folders.program, fileName)) : QString();
+        return answer == QDialog::Accepted ? shownPath(folders.program / Path::fromText(fileName)) : QString();
     return QFileDialog::getSaveFileName(parent, "Save As", fromCp1252(fileName), filter);
 }
 

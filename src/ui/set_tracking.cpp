@@ -4,6 +4,7 @@
 #include "core/io/file_error.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
+#include "ui/stored_text.h"
 #include "ui/add_user_form.h"
 #include "ui/confirmation_form.h"
 #include "ui/error_form.h"
@@ -120,7 +121,10 @@ void SetTracking::AddUserClick()
 {
     if (addUserForm_->ask() != AddUserForm::Ok)
         return;
-    const std::string name = toCp1252(addUserForm_->NewName->text());
+    const auto typed = storedText(addUserForm_->NewName->text(), "user name", *window_.errorForm());
+    if (!typed)
+        return;
+    const std::string name = *typed;
     guarded([&] { return addUser(state_, name); });
     showUsers();
 

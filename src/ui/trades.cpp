@@ -2,6 +2,7 @@
 
 #include "core/io/file_error.h"
 #include "qt/cp1252.h"
+#include "ui/stored_text.h"
 #include "ui/error_form.h"
 #include "ui/main_window.h"
 #include "ui/pages.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Memos break lines with LF; the log keeps CR LF.
 QString memoText(const std::string& text) { return fromCp1252(text).replace("\r\n", "\n"); }
-std::string storedText(const QPlainTextEdit* memo) { return toCp1252(memo->toPlainText().replace("\n", "\r\n")); }
+QString logText(const QPlainTextEdit* memo) { return memo->toPlainText().replace("\n", "\r\n"); }
 
 } // namespace
 
@@ -142,7 +143,10 @@ void Trades::ClearButtonClick()
 
 void Trades::AddButtonClick()
 {
-    const TradeFields fields = pageFields();
+    const auto typed = pageFields();
+    if (!typed)
+        return;
+    const TradeFields& fields = *typed;
     if (const auto refusal = addTradeRefusal(fields, tradeSelected())) {
         tell(*refusal);
         return;
@@ -159,7 +163,10 @@ void Trades::AddButtonClick()
 
 void Trades::ModifyButtonClick()
 {
-    const TradeFields fields = pageFields();
+    const auto typed = pageFields();
+    if (!typed)
+        return;
+    const TradeFields& fields = *typed;
     if (const auto refusal = modifyTradeRefusal(fields, tradeSelected())) {
         tell(*refusal);
         return;
@@ -192,18 +199,30 @@ void Trades::RemoveButtonClick()
     uncheckAnswers();
 }
 
-TradeFields Trades::pageFields() const
+std::optional<TradeFields> Trades::pageFields() const
 {
     TradeFields f;
     if (page_.TradeUsers->currentIndex() >= 0)
         f.user = toCp1252(page_.TradeUsers->currentText());
-    f.last = toCp1252(page_.LastName->text());
-    f.first = toCp1252(page_.FirstName->text());
     f.date = toCp1252(shortDateText(page_.DateBox->date()));
-    f.address = storedText(page_.AddressBox);
-    f.email = toCp1252(page_.Email->text());
-    f.received = storedText(page_.CardsRec);
-    f.sent = storedText(page_.CardsSent);
+    const struct {
+        QString text;
+        const char* field;
+        std::string* stored;
+    } typed[] = {
+        {page_.LastName->text(), "last name", &f.last},
+        {page_.FirstName->text(), "first name", &f.first},
+        {logText(page_.AddressBox), "address", &f.address},
+        {page_.Email->text(), "e-mail address", &f.email},
+        {logText(page_.CardsRec), "list of cards received", &f.received},
+        {logText(page_.CardsSent), "list of cards sent", &f.sent},
+    };
+    for (const auto& t : typed) {
+        const auto text = storedText(t.text, t.field, *window_.errorForm());
+        if (!text)
+            return std::nullopt;
+        *t.stored = *text;
+    }
     return f;
 }
 

@@ -30,7 +30,8 @@ public:
     void RemoveButtonClick();
 
 private:
-    TradeFields pageFields() const;
+    // The page's texts as the log stores them; nothing after a refused text was told.
+    std::optional<TradeFields> pageFields() const;
     TradeAnswer pageAnswer() const;
     void clearFields();
     void uncheckAnswers();

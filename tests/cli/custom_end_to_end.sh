@@ -86,6 +86,6 @@ run cards --alpha
 check "uninstall leaves the printed cards but the shadowed one" same "$out" "$(lines "Alpha Hunter")"
 
 run custom merge missing.dbc
-check "a missing file is a file error" same "$rc:$err" "3:File not found"
+check "a missing file is a file error" same "$rc:$err" "3:File not found: $program/missing.dbc"
 
 finish

@@ -55,9 +55,9 @@ check "deck show: an empty deck" \
 run deck new "$root/header.dkf" --name "Wolf Assault" --author "A. Writer" --affiliation "clan wolf" \
     --strategies 'Line one\nLine two'
 run deck show "$root/header.dkf"
-check "deck show: the header; a memo gains a line break when read" \
+check "deck show: the header; a memo reads back as it was written" \
     'same "$(echo "$out" | grep -v -e "^Counters:" -e "^Misc:")" "$(lines "Version: v2.00e" "Affiliation: Clan Wolf" \
-        "Name: Wolf Assault" "Author: A. Writer" "Strategies: Line one\\r\\nLine two\\r\\n")"'
+        "Name: Wolf Assault" "Author: A. Writer" "Strategies: Line one\\r\\nLine two")"'
 run deck set "$root/header.dkf" --name "Wolf Assault" --affiliation "Clan Jade Falcon"
 run deck show "$root/header.dkf"
 check "deck set: edits the header" 'same "$(echo "$out" | sed -n 2,3p)" "$(lines "Affiliation: Clan Jade Falcon" "Name: Wolf Assault")"'
@@ -148,7 +148,7 @@ check "a v2.00a deck is read and rewritten in the current layout" \
     '[ "$rc" = 0 ] && grep -qx "Version: v2.00a" "$root/out" && cmp -s "$root/older.dkf" "$root/empty.dkf"'
 
 run deck show "$root/missing.dkf"
-check "a missing deck file: file error" '[ "$rc" = 3 ] && same "$err" "File not found"'
+check "a missing deck file: file error" '[ "$rc" = 3 ] && same "$err" "File not found: $root/missing.dkf"'
 
 # ---- Manual order -------------------------------------------------------------------------------
 

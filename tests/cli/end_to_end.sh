@@ -54,30 +54,45 @@ printf 'Set: Hollow\nVersion: 1.0\n' > "$root/hollow.txt"
 "$mkset" "$root/hollow.txt" "$root/Art/Hollow.set"
 cp "$program/cards.mbd" "$root/index.before"
 run install Hollow
-check "header-only set: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
+# Every file error names its file after the system's text.
+check "header-only set: file error" same "$rc:$err" "3:Read beyond end of file: $root/Art/Hollow.set"
 check "header-only set: index unchanged" cmp -s "$program/cards.mbd" "$root/index.before"
-check "header-only set: no temporary file left" [ ! -e "$program/temp.mbd" ]
+check "header-only set: no temporary file left" same "$(ls -A "$program" | grep '^\.')" ""
+
+# The same set file makes a rebuild fail: the working index and the preferences stay.
+cp "$program/settings.mbs" "$root/settings.before"
+run rebuild
+check "a failed rebuild: file error" same "$rc:$err" "3:Read beyond end of file: $root/Art/Hollow.set"
+check "a failed rebuild: index and preferences kept" eval 'cmp -s "$program/cards.mbd" "$root/index.before" && cmp -s "$program/settings.mbs" "$root/settings.before"'
+run user list
+check "a failed rebuild: the program still starts" [ "$rc" = 0 ]
 rm "$root/Art/Hollow.set"
 
-# An empty set file ends start-up while the menu is read.
+# An empty set file stops only its own installation: start-up lists it and goes on.
 : > "$root/Art/Empty.set"
-run startup
-check "empty set file: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
+run sets
+check "empty set file: listed" eval '[ "$rc" = 0 ] && grep -qx "Empty (0.0)" "$root/out"'
+run install Empty
+check "empty set file: its installation is a file error" same "$rc:$err" "3:Read beyond end of file: $root/Art/Empty.set"
 rm "$root/Art/Empty.set"
 
 run -a "$root/NoArt" startup
-check "missing Art folder: file error" eval '[ "$rc" = 3 ] && [ "$err" = "File not found" ]'
+check "missing Art folder: file error" same "$rc:$err" "3:File not found: $root/NoArt"
 
-cp "$program/settings.mbs" "$root/settings.before"
 head -c 100 "$root/settings.before" > "$program/settings.mbs"
 run startup
-check "short preferences file: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
+check "short preferences file: file error" same "$rc:$err" "3:Read beyond end of file: $program/settings.mbs"
 check "short preferences file: left as it was" [ "$(size "$program/settings.mbs")" = 100 ]
 cp "$root/settings.before" "$program/settings.mbs"
 
+# The index is derived from the set files: a damaged one is built again.
 head -c 100 "$root/index.before" > "$program/cards.mbd"
-run startup
-check "index shorter than a record: file error" eval '[ "$rc" = 3 ] && [ "$err" = "Read beyond end of file" ]'
+run cards
+check "index shorter than a record: rebuilt" eval '[ "$rc" = 0 ] && [ "$(echo "$out" | wc -l)" = "$all_cards" ]'
+printf 'xyz' >> "$program/cards.mbd"
+printf 'xyz' >> "$program/banned.crd"
+run cards
+check "stray bytes after the index and the banned list" eval '[ "$rc" = 0 ] && [ "$(echo "$out" | wc -l)" = "$all_cards" ]'
 
 run frobnicate
 check "unknown command: usage" [ "$rc" = 2 ]

@@ -36,7 +36,7 @@ check "named after the job" test -s "$pdf_dir/Unlimited Cards List.pdf"
 run report set --user alice --set Limited --report Bogus --to printer --out "$pdf_dir"
 check "an unknown report: usage" same "$rc" 2
 run report set --user alice --set Limited --report "Trades List" --to text --out "$root/missing"
-check "a folder that is not there" same "$rc:$err" "3:File not found"
+check "a folder that is not there" same "$rc:$err" "3:File not found: $root/missing/Limited Trade List.txt"
 
 run deck new "$program/w.dkf" --name "Wolf Pack" --author "Jo <jo@x.org>" --affiliation "Clan Wolf"
 printf 'wolf' > "$program/cw.gif"
@@ -52,7 +52,7 @@ printf 'top' > "$root/gone.txt"
 run prefs set --header "$root/gone.txt"
 rm "$root/gone.txt"
 run deck export "$program/w.dkf" --html "$out_dir/cut.html"
-check "a missing header stops the page" same "$rc:$err" "3:File not found"
+check "a missing header stops the page" same "$rc:$err" "3:File not found: $root/gone.txt"
 check "what came before is kept" same "$(tail -c 2 "$out_dir/cut.html" | od -An -c | tr -d ' ')" '\r\n'
 
 run trade add alice --last Smith --first Ann --date "5 Mar 1998" --received Atlas

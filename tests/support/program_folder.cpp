@@ -1,6 +1,7 @@
 #include "support/program_folder.h"
 
 #include "core/catalogue/card_index.h"
+#include "core/collection/user_set_file.h"
 #include "core/io/file_system.h"
 #include "core/io/record_file.h"
 
@@ -14,31 +15,31 @@ namespace strakon::test {
 
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder()
+ProgramFolder::ProgramFolder(const std::string& programFolderName)
 {
     std::string pattern = (fs::temp_directory_path() / "strakon-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
     root_ = pattern;
-    fs::create_directories(fs::path(root_) / "DeckBuilder");
+    fs::create_directories(fs::path(root_) / programFolderName);
     fs::create_directories(fs::path(root_) / "Art");
-    folders_ = Folders::forProgramFolder((fs::path(root_) / "DeckBuilder").string());
+    folders_ = Folders::forProgramFolder(Path::fromNative((fs::path(root_) / programFolderName).string()));
 }
 
 ProgramFolder::~ProgramFolder()
 {
     std::error_code ignored;
-    fs::permissions(folders_.program, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::permissions(folders_.program.native(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);
 }
 
-std::string ProgramFolder::programFile(const std::string& name) const { return joinPath(folders_.program, name); }
-std::string ProgramFolder::artFile(const std::string& name) const { return joinPath(folders_.art, name); }
+Path ProgramFolder::programFile(const std::string& name) const { return folders_.program / Path::fromNative(name); }
+Path ProgramFolder::artFile(const std::string& name) const { return folders_.art / Path::fromNative(name); }
 
 void ProgramFolder::writeSet(const std::string& setName, std::vector<CardRecord> cards,
                              std::optional<std::string> version) const
 {
-    RecordFile file(artFile(setName + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
+    RecordFile file(folders_.art / Path::fromText(setName + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
     if (version) {
         CardRecord header;
         header.Name = *version;
@@ -63,14 +64,14 @@ void ProgramFolder::writeIndex(const std::string& version, const std::vector<Car
 
 void ProgramFolder::writeUserFile(const std::string& user, const std::vector<UserSetRecord>& records) const
 {
-    RecordFile file(programFile(user + ".usf"), UserSetRecord::kSize, RecordFile::Mode::Create);
+    RecordFile file(userFilePath(folders_, user), UserSetRecord::kSize, RecordFile::Mode::Create);
     for (const UserSetRecord& r : records)
         file.append(r.encode());
 }
 
 std::vector<UserSetRecord> ProgramFolder::readUserFile(const std::string& user) const
 {
-    RecordFile file(programFile(user + ".usf"), UserSetRecord::kSize, RecordFile::Mode::Read);
+    RecordFile file(userFilePath(folders_, user), UserSetRecord::kSize, RecordFile::Mode::Read);
     std::vector<UserSetRecord> records;
     for (std::int64_t i = 0; i < file.count(); ++i)
         records.push_back(UserSetRecord::decode(file.read(i)));
@@ -86,15 +87,15 @@ std::vector<CardIndexEntry> ProgramFolder::readIndexEntries() const
     return entries;
 }
 
-void ProgramFolder::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) const
+void ProgramFolder::writeBytes(const Path& path, const std::vector<std::uint8_t>& bytes) const
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path.native(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-std::vector<std::uint8_t> ProgramFolder::readBytes(const std::string& path) const
+std::vector<std::uint8_t> ProgramFolder::readBytes(const Path& path) const
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path.native(), std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 

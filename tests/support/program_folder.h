@@ -10,21 +10,30 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace strakon {
+// Paths show as the system's bytes in test failures.
+inline void PrintTo(const Path& path, std::ostream* out) { *out << '"' << path.native() << '"'; }
+} // namespace strakon
 
 namespace strakon::test {
 
 class ProgramFolder {
 public:
-    ProgramFolder();
+    // The program folder is `programFolderName` (its bytes as the system has them) in a new
+    // temporary folder, with "Art" beside it.
+    explicit ProgramFolder(const std::string& programFolderName = "DeckBuilder");
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     const Folders& folders() const { return folders_; }
-    std::string programFile(const std::string& name) const;
-    std::string artFile(const std::string& name) const;
+    // Files of the two folders; names as the system has them (UTF-8).
+    Path programFile(const std::string& name) const;
+    Path artFile(const std::string& name) const;
 
     // Writes "<setName>.set": a version header when `version` is given, then the cards in the
     // order given (each card's SetName is set to setName).
@@ -34,8 +43,8 @@ public:
     void writeUserFile(const std::string& user, const std::vector<UserSetRecord>& records) const;
     std::vector<UserSetRecord> readUserFile(const std::string& user) const;
     std::vector<CardIndexEntry> readIndexEntries() const; // header left out
-    void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
-    std::vector<std::uint8_t> readBytes(const std::string& path) const;
+    void writeBytes(const Path& path, const std::vector<std::uint8_t>& bytes) const;
+    std::vector<std::uint8_t> readBytes(const Path& path) const;
 
     // A state over these folders, as the start-up sequence would begin with it.
     AppState state() const;

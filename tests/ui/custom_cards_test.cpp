@@ -1,5 +1,6 @@
 // The custom card editor, the merge dialog and the custom card menu items, driven offscreen.
 
+#include "qt/paths.h"
 #include "core/catalogue/custom_cards.h"
 #include "core/io/file_system.h"
 #include "support/program_folder.h"
@@ -40,7 +41,7 @@ struct Fixture : WindowFixture {
     CustomCardForm& editor(const std::string& file)
     {
         CustomCardForm& form = *window->customCardForm();
-        QStringList answers{QString(), QString::fromStdString(dir.programFile(file))};
+        QStringList answers{QString(), shownPath(dir.programFile(file))};
         form.chooseCardFile = [answers](const QString&) mutable { return answers.takeFirst(); };
         form.chooseFile(true);
         return form;
@@ -134,10 +135,10 @@ private slots:
         // An empty "Custom.dbc" cannot be merged into: the dialog stays.
         merge.FileListBox1->item(0)->setSelected(true);
         merge.BitBtn1Click();
-        QCOMPARE(f.messages.last(), QString("Read beyond end of file"));
+        QCOMPARE(f.messages.last(), "Read beyond end of file: " + shownPath(f.dir.programFile("Custom.dbc")));
 
-        QVERIFY(QFile::remove(QString::fromStdString(f.dir.programFile("Custom.dbc"))));
-        merge.chooseFiles = [&] { return QStringList{QString::fromStdString(f.dir.programFile("mine.dbc"))}; };
+        QVERIFY(QFile::remove(shownPath(f.dir.programFile("Custom.dbc"))));
+        merge.chooseFiles = [&] { return QStringList{shownPath(f.dir.programFile("mine.dbc"))}; };
         merge.Button1Click();
         QVERIFY(merge.FileListBox1->item(0)->isSelected());
         merge.BitBtn1Click();

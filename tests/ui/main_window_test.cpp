@@ -1,5 +1,6 @@
 // The main window and the Preferences dialog, driven offscreen.
 
+#include "qt/paths.h"
 #include "core/app/preferences.h"
 #include "core/catalogue/card_index.h"
 #include "core/io/file_system.h"
@@ -90,11 +91,12 @@ private slots:
     {
         Fixture f;
         writeSettingsFile(f.dir.folders(), SettingsRecord::defaults());
-        f.dir.writeBytes(indexPath(f.dir.folders()), std::vector<std::uint8_t>(10, 0));
+        f.dir.writeBytes(f.dir.programFile("html.mbs"), std::vector<std::uint8_t>(10, 0));
         MainWindow& w = f.started();
-        QCOMPARE(f.messages, QStringList{"Read beyond end of file"});
+        // The file error names its file after the system's text.
+        QCOMPARE(f.messages, QStringList{"Read beyond end of file: " + shownPath(f.dir.programFile("html.mbs"))});
         QCOMPARE(w.ReinstallSet1->actions().size(), 2);
-        QCOMPARE(w.TabSheet1->CardListBox->count(), 0);
+        QCOMPARE(w.TabSheet1->CardListBox->count(), 4);
         QVERIFY(w.isVisible());
     }
 
@@ -185,7 +187,7 @@ private slots:
 
         // "Send to ASCII File" and "Send to HTML File" write where the save dialog says.
         QStringList proposals;
-        const QString folder = QString::fromStdString(f.dir.folders().program);
+        const QString folder = shownPath(f.dir.folders().program);
         w.chooseExportFile = [&](const QString& proposal, const QString&, const QString&) {
             proposals << proposal;
             return folder + "/" + proposal;
@@ -237,7 +239,7 @@ private slots:
         w.CardListBoxDblClick();
         QCOMPARE(w.TabSheet2->TotalQty->text(), QString("2"));
 
-        const QString path = QString::fromStdString(f.dir.programFile("mine.dkf"));
+        const QString path = shownPath(f.dir.programFile("mine.dkf"));
         w.chooseSaveFile = [path](const QString& proposal) {
             return proposal == "newdeck.dkf" ? path : QString();
         };
@@ -340,7 +342,7 @@ private slots:
         w.TabSheet1->CardListBox->setCurrentRow(row);
         f.messages.clear();
         w.ListBoxClick(w.TabSheet1->CardListBox);
-        QCOMPARE(f.messages, QStringList{"Cannot open file " + QString::fromStdString(f.dir.programFile("affol.jpg"))});
+        QCOMPARE(f.messages, QStringList{"Cannot open file " + shownPath(f.dir.programFile("affol.jpg"))});
     }
 
     void aMissingWallpaperIsReported()
@@ -351,7 +353,7 @@ private slots:
         s.InstalledSets[0] = "Limited.set";
         writeSettingsFile(f.dir.folders(), s);
         f.started();
-        QCOMPARE(f.messages, QStringList{"Cannot open file " + QString::fromStdString(f.dir.programFile("gone.bmp"))});
+        QCOMPARE(f.messages, QStringList{"Cannot open file " + shownPath(f.dir.programFile("gone.bmp"))});
     }
 };
 

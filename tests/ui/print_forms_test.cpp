@@ -45,9 +45,9 @@ using test::RecordingSurface;
 
 namespace {
 
-std::string contentsOf(const std::string& path)
+std::string contentsOf(const Path& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path.native(), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -172,7 +172,7 @@ private slots:
         form->RadioButton2->click();
         form->TradeListBox->item(0)->setCheckState(Qt::Checked);
         form->SendToList->setCurrentIndex(1);
-        const std::string path = f.dir.programFile("Trades.txt");
+        const Path path = f.dir.programFile("Trades.txt");
         DialogSeam::answers.push_back(QDialog::Rejected);
         form->BitBtn1Click();
         QVERIFY(!fileExists(path));

@@ -1,6 +1,7 @@
 // The "Set Tracking" page, driven offscreen.
 
 #include "core/collection/collection.h"
+#include "core/collection/user_set_file.h"
 #include "core/io/file_system.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), lamp);
         QCOMPARE(page.ComboBox1->count(), 0);
-        QVERIFY(listFiles(f.dir.folders().program, ".usf").empty());
+        QVERIFY(listUserNames(f.dir.folders()).empty());
         QVERIFY(f.messages.isEmpty());
 
         // "YES" goes on to "Add"; the box keeps what the click made it.

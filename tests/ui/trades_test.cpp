@@ -178,7 +178,7 @@ private slots:
                                                       QString::fromStdString("Cole,  - " + date + "   [2]")}));
         QCOMPARE(p.PreviousBox->currentRow(), -1);
         QVERIFY(p.LastName->text().isEmpty());
-        QVERIFY(!fileExists(f.dir.programFile(kTradeLogTempName)));
+        QCOMPARE(listFiles(f.dir.folders().program, ".lst", LetterCase::Exact), std::vector<Path>{"trades.lst"});
 
         p.LastName->setText("Dunn");
         p.AddButton->click();

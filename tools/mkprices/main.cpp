@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
-        strakon::RecordFile out(argv[2], strakon::PriceRecord::kSize, strakon::RecordFile::Mode::Create);
+        strakon::RecordFile out(strakon::Path::fromNative(argv[2]), strakon::PriceRecord::kSize, strakon::RecordFile::Mode::Create);
         strakon::RecordAppender appender(out);
         for (const strakon::PriceRecord& r : records)
             appender.add(r.encode());
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
         out.close();
     } catch (const strakon::FileError& e) {
         std::cerr << argv[2] << ": " << e.what() << "\n";
-        strakon::deleteFile(argv[2]);
+        strakon::deleteFile(strakon::Path::fromNative(argv[2]));
         return 3;
     }
     return 0;

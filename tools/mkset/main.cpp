@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     }
     try {
         const strakon::SetText set = strakon::parseSetText(in);
-        strakon::writeSetFile(argv[2], strakon::setFileRecords(set));
+        strakon::writeSetFile(strakon::Path::fromNative(argv[2]), strakon::setFileRecords(set));
     } catch (const strakon::SetTextError& e) {
         std::cerr << argv[1] << ": " << e.what() << "\n";
         return 1;

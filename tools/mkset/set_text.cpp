@@ -175,7 +175,7 @@ std::vector<CardRecord> setFileRecords(const SetText& set)
     return records;
 }
 
-void writeSetFile(const std::string& path, const std::vector<CardRecord>& records)
+void writeSetFile(const Path& path, const std::vector<CardRecord>& records)
 {
     RecordFile file(path, CardRecord::kSize, RecordFile::Mode::Create);
     RecordAppender out(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/card_record.h"
+#include "core/io/path.h"
 
 #include <istream>
 #include <optional>
@@ -26,6 +27,6 @@ SetText parseSetText(std::istream& in);
 
 // The records of the set file: the version header (when there is a version), then the cards.
 std::vector<CardRecord> setFileRecords(const SetText& set);
-void writeSetFile(const std::string& path, const std::vector<CardRecord>& records);
+void writeSetFile(const Path& path, const std::vector<CardRecord>& records);
 
 } // namespace strakon

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     }
     strakon::registerFontSubstitutions();
     const QDir out(argv[2]);
-    strakon::MainWindow window(strakon::Folders::forProgramFolder(argv[1]));
+    strakon::MainWindow window(strakon::Folders::forProgramFolder(strakon::Path::fromNative(argv[1])));
     window.show();
     window.FormShow();
     // A small deck, so that the deck pages have something to show; refusals are not shown.

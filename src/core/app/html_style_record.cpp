@@ -3,12 +3,25 @@
 #include "core/io/file_system.h"
 
 namespace strakon {
+namespace {
 
-HtmlStyleRecord HtmlStyleRecord::defaults(const std::string& programFolder)
+constexpr char kDefaultBar[] = "3dbar.gif";
+
+} // namespace
+
+HtmlStyleRecord HtmlStyleRecord::defaults(const Path& programFolder)
 {
     HtmlStyleRecord r;
-    r.BarFile = joinPath(programFolder, "3dbar.gif");
+    r.BarFile = (programFolder / kDefaultBar).toText().value_or(kDefaultBar);
     return r;
+}
+
+Path storedFile(const std::string& stored, const Path& programFolder)
+{
+    const Path path = Path::fromText(stored);
+    if (stored.find('/') == std::string::npos)
+        return findFile(programFolder, path);
+    return findFile(path.folder(), path.fileName());
 }
 
 HtmlStyleRecord HtmlStyleRecord::decode(ConstByteSpan b)

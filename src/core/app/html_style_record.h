@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/bytes.h"
+#include "core/io/path.h"
 
 #include <array>
 #include <cstdint>
@@ -25,12 +26,17 @@ struct HtmlStyleRecord {
     bool UseFooter = false;
     bool UseBGImage = false;
 
-    // The default bar picture lies in the program folder.
-    static HtmlStyleRecord defaults(const std::string& programFolder);
+    // The default bar picture lies in the program folder. A folder the record cannot hold keeps
+    // the bar's name alone, which is found in the program folder too (pictureFile).
+    static HtmlStyleRecord defaults(const Path& programFolder);
     static HtmlStyleRecord decode(ConstByteSpan bytes);
     Bytes encode() const;
 
     bool operator==(const HtmlStyleRecord&) const = default;
 };
+
+// The file a record names by its full path, or by a bare name of the program folder, found
+// whatever the letter case of its name.
+Path storedFile(const std::string& stored, const Path& programFolder);
 
 } // namespace strakon

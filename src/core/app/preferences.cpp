@@ -5,9 +5,9 @@
 namespace strakon {
 namespace {
 
-template <class Record> void replaceWithRecord(const std::string& path, const char* tempName, const Record& record)
+template <class Record> void replaceWithRecord(const Path& path, const Record& record)
 {
-    FileReplacement replacement(path, tempName, Record::kSize);
+    FileReplacement replacement(path, Record::kSize);
     replacement.file().write(0, record.encode());
     replacement.commit();
 }
@@ -16,7 +16,7 @@ template <class Record> void replaceWithRecord(const std::string& path, const ch
 
 std::optional<SettingsRecord> readSettingsFile(const Folders& folders)
 {
-    const std::string path = joinPath(folders.program, kSettingsFile);
+    const Path path = folders.program / kSettingsFile;
     if (!fileExists(path))
         return std::nullopt;
     SettingsRecord settings;
@@ -42,12 +42,12 @@ std::optional<SettingsRecord> readSettingsFile(const Folders& folders)
 
 void writeSettingsFile(const Folders& folders, const SettingsRecord& settings)
 {
-    replaceWithRecord(joinPath(folders.program, kSettingsFile), "temp.mbs", settings);
+    replaceWithRecord(folders.program / kSettingsFile, settings);
 }
 
 std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders)
 {
-    const std::string path = joinPath(folders.program, kHtmlStyleFile);
+    const Path path = folders.program / kHtmlStyleFile;
     if (!fileExists(path))
         return std::nullopt;
     RecordFile file(path, HtmlStyleRecord::kSize, RecordFile::Mode::Read);
@@ -56,7 +56,7 @@ std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders)
 
 void writeHtmlStyleFile(const Folders& folders, const HtmlStyleRecord& style)
 {
-    replaceWithRecord(joinPath(folders.program, kHtmlStyleFile), "temp.htm", style);
+    replaceWithRecord(folders.program / kHtmlStyleFile, style);
 }
 
 } // namespace strakon

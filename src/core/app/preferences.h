@@ -8,8 +8,8 @@
 
 namespace strakon {
 
-inline constexpr const char* kSettingsFile = "settings.mbs";
-inline constexpr const char* kHtmlStyleFile = "html.mbs";
+inline constexpr char kSettingsFile[] = "settings.mbs";
+inline constexpr char kHtmlStyleFile[] = "html.mbs";
 
 // Reads "settings.mbs"; nothing when the file does not exist. An older 1996-byte file, or one of
 // another version, is brought up to date and rewritten.

@@ -17,14 +17,6 @@ std::uint32_t* backColorOf(SettingsRecord& settings, TextKind kind);
 // "Regular", "Bold", "Italic" or "Bold/Italic" for the styles 0 to 3; empty for any other.
 std::string fontStyleName(std::uint8_t style);
 
-// The ranges of the deck limits, and the fixed limits of the tournament rules.
-struct LimitRange {
-    int low, high;
-};
-inline constexpr LimitRange kMaxDeckRange{60, 120};
-inline constexpr LimitRange kDupMaxRange{3, 15};
-inline constexpr LimitRange kVehicleMaxRange{3, 30};
-
 // Ticking the tournament rules puts back their limits (60, 6, 10, no banned cards, one copy of
 // a unique card); unticking leaves the limits as they are, now editable.
 void setDciRules(SettingsRecord& settings, bool enforced);

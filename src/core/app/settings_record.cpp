@@ -1,5 +1,7 @@
 #include "core/app/settings_record.h"
 
+#include <algorithm>
+
 namespace strakon {
 namespace {
 
@@ -25,6 +27,21 @@ template <class R> auto backColors(R& r)
     return std::array{&r.MissionBackColor, &r.MechBackColor, &r.CommandBackColor, &r.StandardBackColor};
 }
 
+constexpr std::uint32_t kColorBits = 0xFFFFFF;
+constexpr std::uint8_t kStyleBits = 0x0F; // bold, italic, underline, strike-out
+
+void clampFont(TextKindFont& k)
+{
+    k.color &= kColorBits;
+    k.style &= kStyleBits;
+    k.size = std::clamp(k.size, kFontSizeRange.low, kFontSizeRange.high);
+}
+
+std::uint8_t clampedByte(std::uint8_t value, LimitRange range)
+{
+    return std::uint8_t(std::clamp<int>(value, range.low, range.high));
+}
+
 // Everything but the option bytes: shared by both layouts.
 SettingsRecord decodeCommon(ConstByteSpan b)
 {
@@ -35,10 +52,11 @@ SettingsRecord decodeCommon(ConstByteSpan b)
         k.color = getU32(b, kFontColors + 4 * i);
         k.style = b[kStyles + i];
         k.size = getI32(b, kSizes + 4 * i);
+        clampFont(k);
     });
     auto backs = backColors(r);
     for (std::size_t i = 0; i < backs.size(); ++i)
-        *backs[i] = getU32(b, kBackColors + 4 * i);
+        *backs[i] = getU32(b, kBackColors + 4 * i) & kColorBits;
     for (std::size_t i = 0; i < r.InstalledSets.size(); ++i)
         r.InstalledSets[i] = getShortString(b, kInstalled + 71 * i, 70);
     r.SettingsVersion = getShortString(b, kVersion, 70);
@@ -68,9 +86,11 @@ SettingsRecord SettingsRecord::decode(ConstByteSpan b)
     r.AllowBanned = getBool(b, kOptions + 2);
     r.AllowUnique = getBool(b, kOptions + 3);
     r.DeckOrder = getChar(b, kOptions + 4);
-    r.MaxDeck = b[kOptions + 5];
-    r.DupMax = b[kOptions + 6];
-    r.VehicleMax = b[kOptions + 7];
+    if (r.DeckOrder != 'A' && r.DeckOrder != 'T' && r.DeckOrder != 'M')
+        r.DeckOrder = 'A';
+    r.MaxDeck = clampedByte(b[kOptions + 5], kMaxDeckRange);
+    r.DupMax = clampedByte(b[kOptions + 6], kDupMaxRange);
+    r.VehicleMax = clampedByte(b[kOptions + 7], kVehicleMaxRange);
     return r;
 }
 

@@ -43,6 +43,7 @@ struct SettingsRecord {
     std::uint8_t VehicleMax = 10;
 
     static SettingsRecord defaults();
+    // Values outside their ranges (a damaged or hand-edited file) are brought into them.
     static SettingsRecord decode(ConstByteSpan bytes);
     // The older 1996-byte record: its options take their defaults.
     static SettingsRecord decodeOld(ConstByteSpan bytes);
@@ -52,5 +53,14 @@ struct SettingsRecord {
 };
 
 inline constexpr const char* kSettingsVersion = "v2.00e";
+
+// The ranges of the values, as the Preferences dialog lets them be chosen.
+struct LimitRange {
+    int low, high;
+};
+inline constexpr LimitRange kMaxDeckRange{60, 120};
+inline constexpr LimitRange kDupMaxRange{3, 15};
+inline constexpr LimitRange kVehicleMaxRange{3, 30};
+inline constexpr LimitRange kFontSizeRange{4, 96};
 
 } // namespace strakon

@@ -6,6 +6,7 @@
 #include "core/catalogue/set_install.h"
 #include "core/collection/user_set_file.h"
 #include "core/deck/banned_list.h"
+#include "core/io/file_error.h"
 #include "core/io/file_system.h"
 
 namespace strakon {
@@ -32,18 +33,18 @@ void listInstalledSets(AppState& state)
 
 void listUsers(AppState& state)
 {
-    for (const std::string& file : listFiles(state.folders.program, kUserFileExtension)) {
-        const std::string user = file.substr(0, file.size() - 4);
+    for (const std::string& user : listUserNames(state.folders)) {
         state.users.add(user, state.collation);
         state.tradeUsers.add(user);
         state.tradeUsersList.add(user);
     }
 }
 
-// Keeps an index of the current version; rebuilds any other from every set file.
+// Keeps an index of the current version; rebuilds any other from every set file. An index too
+// short to hold its version counts as one of an unreadable version.
 void checkIndex(AppState& state)
 {
-    const std::string path = indexPath(state.folders);
+    const Path path = indexPath(state.folders);
     if (fileExists(path)) {
         state.PreviousDbVersion = readIndexVersion(state.folders);
         if (!isValidVersionText(state.PreviousDbVersion))
@@ -53,6 +54,19 @@ void checkIndex(AppState& state)
         deleteFile(path);
     }
     rebuildIndex(state);
+}
+
+// The index is derived from the set files: one that cannot be read through (an entry naming a
+// set file or record that is not there) is built again from them, as an outdated one is.
+void fillStartupCardList(AppState& state)
+{
+    const CardListOrder order = preferredCardListOrder(state.settings);
+    try {
+        fillCardList(state, order);
+    } catch (const FileError&) {
+        rebuildIndex(state);
+        fillCardList(state, order);
+    }
 }
 
 } // namespace
@@ -83,7 +97,7 @@ void runStartup(AppState& state)
     listInstalledSets(state);
     listUsers(state);
     checkIndex(state);
-    fillCardList(state, preferredCardListOrder(state.settings));
+    fillStartupCardList(state);
     for (const std::string& name : state.cardList.names())
         state.bannedChoose.add(name, state.collation);
 

@@ -6,21 +6,25 @@
 
 namespace strakon {
 
-std::string indexPath(const Folders& folders) { return joinPath(folders.program, kIndexFile); }
+Path indexPath(const Folders& folders) { return folders.program / kIndexFile; }
 
-std::string setFilePath(const Folders& folders, const std::string& setName)
+Path setFileNamed(const Folders& folders, const std::string& setFile)
 {
-    return joinPath(folders.art, setName + ".set");
+    return findFile(folders.art, Path::fromText(setFile));
 }
 
-std::string cardFilePath(const Folders& folders, const std::string& slotSet)
+Path setFilePath(const Folders& folders, const std::string& setName) { return setFileNamed(folders, setName + ".set"); }
+
+Path cardFilePath(const Folders& folders, const std::string& slotSet)
 {
-    return slotSet == kCustomSet ? joinPath(folders.program, kCustomFile) : setFilePath(folders, slotSet);
+    return slotSet == kCustomSet ? folders.program / kCustomFile : setFilePath(folders, slotSet);
 }
 
 std::string readIndexVersion(const Folders& folders)
 {
     RecordFile file(indexPath(folders), CardIndexEntry::kSize, RecordFile::Mode::Read);
+    if (file.count() < 1)
+        return std::string();
     return CardIndexEntry::decode(file.read(0)).Name;
 }
 
@@ -91,7 +95,7 @@ IndexScan::IndexScan(const Folders& folders)
 {
     CardIndexEntry::Bytes header;
     if (!scanner_.next(header))
-        throw FileError(FileError::Kind::ReadBeyondEnd);
+        throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
 }
 
 bool IndexScan::next(CardIndexEntry& entry)

@@ -14,15 +14,18 @@
 namespace strakon {
 
 inline constexpr const char* kIndexVersion = "2.00e";
-inline constexpr const char* kIndexFile = "cards.mbd";
-inline constexpr const char* kCustomFile = "Custom.dbc";
+inline constexpr char kIndexFile[] = "cards.mbd";
+inline constexpr char kCustomFile[] = "Custom.dbc";
 inline constexpr const char* kCustomSet = "Custom";
 
-std::string indexPath(const Folders& folders);
-std::string setFilePath(const Folders& folders, const std::string& setName);
+Path indexPath(const Folders& folders);
+// A set's file of the Art folder, whatever the letter case of its name there.
+Path setFilePath(const Folders& folders, const std::string& setName);
+Path setFileNamed(const Folders& folders, const std::string& setFile);
 // The file a slot's set name is read from: "Custom" is the program's custom card file.
-std::string cardFilePath(const Folders& folders, const std::string& slotSet);
+Path cardFilePath(const Folders& folders, const std::string& slotSet);
 
+// The version text of the index's header; empty when the file is too short to hold one.
 std::string readIndexVersion(const Folders& folders);
 // A digit, ".", two digits and a lower-case letter ("2.00e"); what follows is not examined.
 bool isValidVersionText(std::string_view text);

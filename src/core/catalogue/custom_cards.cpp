@@ -11,10 +11,7 @@
 namespace strakon {
 namespace {
 
-constexpr const char* kAddTemp = "temp.dbc";
-constexpr const char* kDeleteTemp = "temp.dsc";
-
-std::vector<CardRecord> readAll(const std::string& path)
+std::vector<CardRecord> readAll(const Path& path)
 {
     RecordFile file(path, CardRecord::kSize, RecordFile::Mode::Read);
     RecordScanner scan(file, 0);
@@ -25,9 +22,9 @@ std::vector<CardRecord> readAll(const std::string& path)
     return cards;
 }
 
-void writeAll(const std::string& path, const char* tempName, const std::vector<CardRecord>& cards)
+void writeAll(const Path& path, const std::vector<CardRecord>& cards)
 {
-    FileReplacement replacement(path, tempName, CardRecord::kSize);
+    FileReplacement replacement(path, CardRecord::kSize);
     RecordAppender out(replacement.file());
     for (const CardRecord& c : cards)
         out.add(c.encode());
@@ -46,10 +43,10 @@ std::size_t sortedPlace(const std::vector<CardRecord>& cards, const std::string&
 
 std::string cut(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
 
-void checkRecord(int recordNo, std::size_t count)
+void checkRecord(const Path& file, int recordNo, std::size_t count)
 {
     if (recordNo < 0 || std::size_t(recordNo) >= count)
-        throw FileError(FileError::Kind::ReadBeyondEnd);
+        throw FileError(FileError::Kind::ReadBeyondEnd, file);
 }
 
 } // namespace
@@ -180,7 +177,7 @@ int tenBack(int current, int count)
 void CustomCardFile::ensureExists() const
 {
     if (!fileExists(path_))
-        RecordFile(path_, CardRecord::kSize, RecordFile::Mode::Create).close();
+        FileCreation(path_, CardRecord::kSize).commit();
 }
 
 int CustomCardFile::count() const
@@ -192,7 +189,7 @@ CardRecord CustomCardFile::read(int recordNo) const
 {
     RecordFile file(path_, CardRecord::kSize, RecordFile::Mode::Read);
     if (recordNo < 0)
-        throw FileError(FileError::Kind::ReadBeyondEnd);
+        throw FileError(FileError::Kind::ReadBeyondEnd, path_);
     return CardRecord::decode(file.read(recordNo));
 }
 
@@ -201,14 +198,14 @@ int CustomCardFile::add(const CardRecord& card) const
     std::vector<CardRecord> cards = readAll(path_);
     const std::size_t at = sortedPlace(cards, card.Name);
     cards.insert(cards.begin() + std::ptrdiff_t(at), card);
-    writeAll(path_, kAddTemp, cards);
+    writeAll(path_, cards);
     return int(at);
 }
 
 int CustomCardFile::modify(int recordNo, const CardRecord& card) const
 {
     std::vector<CardRecord> cards = readAll(path_);
-    checkRecord(recordNo, cards.size());
+    checkRecord(path_, recordNo, cards.size());
     const std::size_t n = std::size_t(recordNo);
     const bool inOrder = (n == 0 || compareIndexOrder(cards[n - 1].Name, card.Name) <= 0)
         && (n + 1 == cards.size() || compareIndexOrder(card.Name, cards[n + 1].Name) <= 0);
@@ -222,16 +219,16 @@ int CustomCardFile::modify(int recordNo, const CardRecord& card) const
     cards.erase(cards.begin() + recordNo);
     const std::size_t at = sortedPlace(cards, card.Name);
     cards.insert(cards.begin() + std::ptrdiff_t(at), card);
-    writeAll(path_, kAddTemp, cards);
+    writeAll(path_, cards);
     return int(at);
 }
 
 void CustomCardFile::remove(int recordNo) const
 {
     std::vector<CardRecord> cards = readAll(path_);
-    checkRecord(recordNo, cards.size());
+    checkRecord(path_, recordNo, cards.size());
     cards.erase(cards.begin() + recordNo);
-    writeAll(path_, kDeleteTemp, cards);
+    writeAll(path_, cards);
 }
 
 } // namespace strakon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/card_record.h"
+#include "core/io/path.h"
 
 #include <array>
 #include <cstdint>
@@ -76,8 +77,8 @@ int tenBack(int current, int count);        // "Down10": ten back while not belo
 // A custom card file: card records in index name order, without header.
 class CustomCardFile {
 public:
-    explicit CustomCardFile(std::string path) : path_(std::move(path)) {}
-    const std::string& path() const { return path_; }
+    explicit CustomCardFile(Path path) : path_(std::move(path)) {}
+    const Path& path() const { return path_; }
 
     // Creates the file empty when it is not there.
     void ensureExists() const;
@@ -85,16 +86,16 @@ public:
     CardRecord read(int recordNo) const;
 
     // Inserts before the first card whose name sorts after the new one (equal names stay before);
-    // the file is rewritten through "temp.dbc". Returns the new card's record number.
+    // the file is rewritten whole. Returns the new card's record number.
     int add(const CardRecord& card) const;
     // Replaces record `recordNo`; a card whose new name sorts elsewhere moves to its sorted place
     // (after the cards of an equal name), so the file stays in order. Returns its record number.
     int modify(int recordNo, const CardRecord& card) const;
-    // Removes record `recordNo`, rewriting the file through "temp.dsc".
+    // Removes record `recordNo`, rewriting the file whole.
     void remove(int recordNo) const;
 
 private:
-    std::string path_;
+    Path path_;
 };
 
 } // namespace strakon

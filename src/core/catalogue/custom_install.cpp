@@ -13,85 +13,89 @@
 namespace strakon {
 namespace {
 
-constexpr const char* kMergeTemp = "temp.dbc";
-constexpr const char* kIndexTemp = "temp.mbd";
-
-// A record file read front to back, one record ahead.
-template <typename Record>
-class Reader {
-public:
-    explicit Reader(const std::string& path)
-        : file_(path, Record::kSize, RecordFile::Mode::Read), scan_(file_, 0)
-    {
-        advance();
-    }
-    bool done() const { return done_; }
-    const typename Record::Bytes& bytes() const { return bytes_; }
-    const Record& record() const { return record_; }
-    std::int32_t recordNo() const { return recordNo_; }
-    void advance()
-    {
-        recordNo_ = std::int32_t(scan_.position());
-        done_ = !scan_.next(bytes_);
-        if (!done_)
-            record_ = Record::decode(bytes_);
-    }
-
-private:
-    RecordFile file_;
-    RecordScanner scan_;
-    typename Record::Bytes bytes_{};
-    Record record_;
-    std::int32_t recordNo_ = 0;
-    bool done_ = false;
+// A card of a card file with its record number there.
+struct NumberedCard {
+    CardRecord::Bytes bytes;
+    CardRecord card;
+    std::int32_t recordNo;
 };
 
-void copyCards(const std::string& from, const std::string& to)
+// The cards of a card file in index name order, cards of one name in file order: files made
+// before the editor kept its files in order, or made elsewhere, are put in order here, since the
+// index and "Custom.dbc" must be.
+std::vector<NumberedCard> readSorted(const Path& path)
 {
-    Reader<CardRecord> in(from);
-    RecordFile file(to, CardRecord::kSize, RecordFile::Mode::Create);
-    RecordAppender out(file);
-    for (; !in.done(); in.advance())
-        out.add(in.bytes());
-    out.flush();
-    file.close();
+    const RecordFile file(path, CardRecord::kSize, RecordFile::Mode::Read);
+    RecordScanner scan(file, 0);
+    std::vector<NumberedCard> cards;
+    NumberedCard c;
+    while ((c.recordNo = std::int32_t(scan.position()), scan.next(c.bytes))) {
+        c.card = CardRecord::decode(c.bytes);
+        cards.push_back(c);
+    }
+    std::stable_sort(cards.begin(), cards.end(), [](const NumberedCard& a, const NumberedCard& b) {
+        return compareIndexOrder(a.card.Name, b.card.Name) < 0;
+    });
+    return cards;
 }
 
-void mergeOne(const std::string& customPath, const std::string& from)
+void mergeOne(const Path& customPath, const Path& from)
 {
-    Reader<CardRecord> f(from);
-    if (!fileExists(customPath)) {
-        copyCards(from, customPath);
-        return;
-    }
-    Reader<CardRecord> c(customPath);
+    const std::vector<NumberedCard> f = readSorted(from);
+    const bool custom = fileExists(customPath);
+    const std::vector<NumberedCard> c = custom ? readSorted(customPath) : std::vector<NumberedCard>();
     // Both first records are read before anything is compared.
-    if (f.done() || c.done())
-        throw FileError(FileError::Kind::ReadBeyondEnd);
-    FileReplacement replacement(customPath, kMergeTemp, CardRecord::kSize);
+    if (custom && f.empty())
+        throw FileError(FileError::Kind::ReadBeyondEnd, from);
+    if (custom && c.empty())
+        throw FileError(FileError::Kind::ReadBeyondEnd, customPath);
+    FileReplacement replacement(customPath, CardRecord::kSize);
     RecordAppender out(replacement.file());
-    while (!f.done() || !c.done()) {
-        const int order = f.done() ? 1 : c.done() ? -1 : compareIndexOrder(f.record().Name, c.record().Name);
+    auto fi = f.begin(), ci = c.begin();
+    while (fi != f.end() || ci != c.end()) {
+        const int order = fi == f.end() ? 1 : ci == c.end() ? -1 : compareIndexOrder(fi->card.Name, ci->card.Name);
         if (order < 0) {
-            out.add(f.bytes());
-            f.advance();
+            out.add((fi++)->bytes);
         } else if (order > 0) {
-            out.add(c.bytes());
-            c.advance();
+            out.add((ci++)->bytes);
         } else {
-            out.add(f.bytes());
-            f.advance();
-            c.advance();
+            out.add((fi++)->bytes);
+            ++ci;
         }
     }
     out.flush();
     replacement.commit();
 }
 
+// The index front to back, one entry ahead.
+class IndexReader {
+public:
+    explicit IndexReader(const Path& path) : file_(path, CardIndexEntry::kSize, RecordFile::Mode::Read), scan_(file_, 0)
+    {
+        advance();
+    }
+    bool done() const { return done_; }
+    const CardIndexEntry::Bytes& bytes() const { return bytes_; }
+    const CardIndexEntry& entry() const { return entry_; }
+    void advance()
+    {
+        done_ = !scan_.next(bytes_);
+        if (!done_)
+            entry_ = CardIndexEntry::decode(bytes_);
+    }
+
+private:
+    RecordFile file_;
+    RecordScanner scan_;
+    CardIndexEntry::Bytes bytes_{};
+    CardIndexEntry entry_;
+    bool done_ = false;
+};
+
 // Points every installed custom entry at its card's record in "Custom.dbc" again.
 void renumberInstalled(const Folders& folders)
 {
-    const std::string customPath = joinPath(folders.program, kCustomFile);
+    const Path customPath = folders.program / kCustomFile;
     RecordFile custom(customPath, CardRecord::kSize, RecordFile::Mode::Read);
     RecordFile index(indexPath(folders), CardIndexEntry::kSize, RecordFile::Mode::ReadWrite);
     const std::int64_t cards = custom.count();
@@ -132,17 +136,17 @@ CardIndexEntry customEntry(const CardRecord& card, std::int32_t recordNo)
 
 } // namespace
 
-std::vector<std::string> customFilesToMerge(const Folders& folders)
+std::vector<Path> customFilesToMerge(const Folders& folders)
 {
-    std::vector<std::string> files = listFiles(folders.program, ".dbc");
-    std::erase(files, std::string(kCustomFile));
+    std::vector<Path> files = listFiles(folders.program, ".dbc", LetterCase::Exact);
+    std::erase(files, Path(kCustomFile));
     return files;
 }
 
-void mergeCustomFiles(const Folders& folders, const std::vector<std::string>& files)
+void mergeCustomFiles(const Folders& folders, const std::vector<Path>& files)
 {
-    const std::string customPath = joinPath(folders.program, kCustomFile);
-    for (const std::string& file : files)
+    const Path customPath = folders.program / kCustomFile;
+    for (const Path& file : files)
         mergeOne(customPath, file);
     // Without an index there is nothing installed to renumber.
     if (!files.empty() && fileExists(indexPath(folders)) && fileExists(customPath))
@@ -151,38 +155,39 @@ void mergeCustomFiles(const Folders& folders, const std::vector<std::string>& fi
 
 void installCustomCards(const Folders& folders)
 {
-    const std::string customPath = joinPath(folders.program, kCustomFile);
+    const Path customPath = folders.program / kCustomFile;
     if (!fileExists(customPath))
         return;
-    Reader<CardRecord> c(customPath);
-    Reader<CardIndexEntry> e(indexPath(folders));
+    const std::vector<NumberedCard> cards = readSorted(customPath);
+    IndexReader e(indexPath(folders));
     if (e.done())
-        throw FileError(FileError::Kind::ReadBeyondEnd);
-    FileReplacement replacement(indexPath(folders), kIndexTemp, CardIndexEntry::kSize);
+        throw FileError(FileError::Kind::ReadBeyondEnd, indexPath(folders));
+    FileReplacement replacement(indexPath(folders), CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
     // The header stays record 0, whatever the card names.
     out.add(e.bytes());
     e.advance();
+    auto c = cards.begin();
     std::string lastCustom;
     bool anyCustom = false;
-    while (!c.done() || !e.done()) {
+    while (c != cards.end() || !e.done()) {
         // Cards sharing a name make one entry: the first of them is the one installed.
-        if (!c.done() && anyCustom && compareIndexOrder(c.record().Name, lastCustom) == 0) {
-            c.advance();
+        if (c != cards.end() && anyCustom && compareIndexOrder(c->card.Name, lastCustom) == 0) {
+            ++c;
             continue;
         }
-        const int order = c.done() ? 1 : e.done() ? -1 : compareIndexOrder(c.record().Name, e.record().Name);
+        const int order = c == cards.end() ? 1 : e.done() ? -1 : compareIndexOrder(c->card.Name, e.entry().Name);
         if (order > 0) {
             out.add(e.bytes());
             e.advance();
             continue;
         }
-        out.add(customEntry(c.record(), c.recordNo()).encode());
-        lastCustom = c.record().Name;
+        out.add(customEntry(c->card, c->recordNo).encode());
+        lastCustom = c->card.Name;
         anyCustom = true;
         if (order == 0)
             e.advance();
-        c.advance();
+        ++c;
     }
     out.flush();
     replacement.commit();
@@ -190,11 +195,11 @@ void installCustomCards(const Folders& folders)
 
 void uninstallCustomCards(const Folders& folders)
 {
-    Reader<CardIndexEntry> e(indexPath(folders));
-    FileReplacement replacement(indexPath(folders), kIndexTemp, CardIndexEntry::kSize);
+    IndexReader e(indexPath(folders));
+    FileReplacement replacement(indexPath(folders), CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
     for (bool header = true; !e.done(); e.advance(), header = false)
-        if (header || e.record().Sets[0] != kCustomSet)
+        if (header || e.entry().Sets[0] != kCustomSet)
             out.add(e.bytes());
     out.flush();
     replacement.commit();

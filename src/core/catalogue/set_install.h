@@ -11,6 +11,8 @@ namespace strakon {
 // The caption of a set's "Install Set" item: "Limited (1.0)", or "Arsenal (0.0)" for a set file
 // without a version header.
 std::string installSetCaption(const std::string& setName, const CardRecord& firstRecord);
+// The set files of the Art folder ("*.set", any letter case), in name order.
+std::vector<std::string> setFilesOf(const Folders& folders);
 // One item per set file of the Art folder, in name order.
 std::vector<InstallSetItem> readInstallSetMenu(const Folders& folders);
 

@@ -168,10 +168,13 @@ std::optional<std::string> addUser(AppState& state, const std::string& name)
         return std::nullopt;
     if (auto refused = refusedUserName(name))
         return refused;
-    // The block is read before the file is made, so that an unreadable set file leaves nothing behind.
+    // The block is read before the file is made, and the file is written whole before it takes
+    // its name, so that an unreadable set file, a stop or a full disk leaves no user behind.
     const std::string set = shownSet(state);
     const auto block = set.empty() ? std::vector<UserSetRecord>() : newBlock(set, readSetCards(state.folders, set));
-    UserSetFile(state.folders, name, RecordFile::Mode::Create).append(block);
+    FileCreation file(userFilePath(state.folders, name), UserSetRecord::kSize);
+    file.file().writeMany(0, encodeRecords(block));
+    file.commit();
     // A user deleted before keeps his place on the Trades page.
     if (!state.tradeUsers.contains(name))
         state.tradeUsers.add(name, state.collation);

@@ -41,7 +41,7 @@ void putValue(Cells& cells, std::int64_t cell, std::uint16_t value)
     cells[at + 1] = std::uint8_t(value >> 8);
 }
 
-[[noreturn]] void damaged() { throw FileError(FileError::Kind::ReadBeyondEnd); }
+[[noreturn]] void damaged(const Path& log) { throw FileError(FileError::Kind::ReadBeyondEnd, log); }
 
 std::array<const std::string*, 8> fieldsOf(const TradeFields& f)
 {
@@ -79,19 +79,19 @@ struct EntryPlace {
     std::int64_t cells;
 };
 
-// The cell just after the eight fields, read by their lengths; a field running past the entry
-// (whose last cell is the answer) is damage.
-std::int64_t answerCell(const Cells& entry, std::int64_t entryCells)
+// Whether the eight fields, read by their lengths, end just before the entry's last cell (the
+// answer); a field running past it is damage.
+bool fieldsFit(const Cells& entry, std::int64_t entryCells)
 {
     std::int64_t at = kHeadCells;
     for (int field = 0; field < 8; ++field) {
         if (at >= entryCells - 1)
-            damaged();
+            return false;
         at += 1 + valueAt(entry, at);
         if (at > entryCells - 1)
-            damaged();
+            return false;
     }
-    return at;
+    return true;
 }
 
 Trade decode(const EntryPlace& e, const Cells& cells)
@@ -116,11 +116,9 @@ Trade decode(const EntryPlace& e, const Cells& cells)
 // always ends; every pass checks the whole log, so a damaged log is never rewritten.
 class TradeLog {
 public:
-    explicit TradeLog(const std::string& path) : file_(path, kTradeCellSize, RecordFile::Mode::Read)
+    explicit TradeLog(const Path& path) : file_(path, kTradeCellSize, RecordFile::Mode::Read)
     {
         total_ = file_.count();
-        if (file_.sizeInBytes() != total_ * std::int64_t(kTradeCellSize))
-            damaged();
     }
 
     // Hands over each entry with its cells; stops early when `visit` returns false.
@@ -131,15 +129,14 @@ public:
         while (at < total_) {
             cells.resize(std::size_t(kHeadCells) * kTradeCellSize);
             if (file_.readMany(at, kHeadCells, cells) != kHeadCells)
-                damaged();
+                damaged(file_.path());
             const int mark = valueAt(cells, 0);
             const EntryPlace e{mark - kTradeMarkBase, std::int64_t(valueAt(cells, 1)) + 3};
             if (mark <= kTradeMarkBase || at + e.cells > total_)
-                damaged();
+                damaged(file_.path());
             cells.resize(std::size_t(e.cells) * kTradeCellSize);
-            if (file_.readMany(at, e.cells, cells) != e.cells)
-                damaged();
-            answerCell(cells, e.cells);
+            if (file_.readMany(at, e.cells, cells) != e.cells || !fieldsFit(cells, e.cells))
+                damaged(file_.path());
             if (!visit(e, cells))
                 return;
             at += e.cells;
@@ -155,7 +152,7 @@ private:
 class LogWriter {
 public:
     explicit LogWriter(const Folders& folders)
-        : replacement_(tradeLogPath(folders), kTradeLogTempName, kTradeCellSize)
+        : replacement_(tradeLogPath(folders), kTradeCellSize)
     {
     }
 
@@ -176,7 +173,7 @@ bool noName(const TradeFields& f) { return f.last.empty() && f.first.empty(); }
 
 } // namespace
 
-std::string tradeLogPath(const Folders& folders) { return joinPath(folders.program, kTradeLogName); }
+Path tradeLogPath(const Folders& folders) { return folders.program / kTradeLogName; }
 
 std::string tradeListItem(const std::string& last, const std::string& first, const std::string& date, int number)
 {
@@ -240,7 +237,7 @@ std::optional<std::string> removeTradeRefusal(bool tradeSelected)
 std::vector<std::string> readTrades(const Folders& folders, const std::string& user)
 {
     std::vector<std::string> items;
-    const std::string path = tradeLogPath(folders);
+    const Path path = tradeLogPath(folders);
     if (!fileExists(path))
         return items;
     const TradeLog log(path);
@@ -255,7 +252,7 @@ std::vector<std::string> readTrades(const Folders& folders, const std::string& u
 
 std::optional<Trade> readTrade(const Folders& folders, int number)
 {
-    const std::string path = tradeLogPath(folders);
+    const Path path = tradeLogPath(folders);
     if (!fileExists(path))
         return std::nullopt;
     const TradeLog log(path);
@@ -270,7 +267,7 @@ std::optional<Trade> readTrade(const Folders& folders, int number)
 
 std::optional<int> appendTrade(const Folders& folders, const TradeFields& fields, TradeAnswer answer)
 {
-    const std::string path = tradeLogPath(folders);
+    const Path path = tradeLogPath(folders);
     const Cells body = encodeBody(fields, answer);
     LogWriter writer(folders);
     int last = 0;
@@ -294,7 +291,7 @@ std::optional<int> appendTrade(const Folders& folders, const TradeFields& fields
 
 bool replaceTrade(const Folders& folders, int number, const TradeFields& fields, TradeAnswer answer)
 {
-    const std::string path = tradeLogPath(folders);
+    const Path path = tradeLogPath(folders);
     if (!fileExists(path))
         return false;
     const Cells body = encodeBody(fields, answer);
@@ -319,7 +316,7 @@ bool replaceTrade(const Folders& folders, int number, const TradeFields& fields,
 
 bool removeTrade(const Folders& folders, int number)
 {
-    const std::string path = tradeLogPath(folders);
+    const Path path = tradeLogPath(folders);
     if (!fileExists(path))
         return false;
     const TradeLog log(path);

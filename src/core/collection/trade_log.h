@@ -16,8 +16,7 @@
 
 namespace strakon {
 
-inline constexpr const char* kTradeLogName = "trades.lst";
-inline constexpr const char* kTradeLogTempName = "new.lst";
+inline constexpr char kTradeLogName[] = "trades.lst";
 inline constexpr std::size_t kTradeCellSize = 4;
 // A cell above this value is a mark, so no size or length may exceed it.
 inline constexpr int kTradeMarkBase = 5000;
@@ -59,7 +58,7 @@ struct Trade {
     TradeAnswer answer = TradeAnswer::None;
 };
 
-std::string tradeLogPath(const Folders& folders);
+Path tradeLogPath(const Folders& folders);
 
 // "Last, First - date   [n]", or "First - date   [n]" without a last name.
 std::string tradeListItem(const std::string& last, const std::string& first, const std::string& date, int number);

@@ -7,9 +7,18 @@
 
 namespace strakon {
 
-std::string userFilePath(const Folders& folders, const std::string& user)
+Path userFilePath(const Folders& folders, const std::string& user)
 {
-    return joinPath(folders.program, user + kUserFileExtension);
+    return folders.program / Path::fromText(user + kUserFileExtension);
+}
+
+std::vector<std::string> listUserNames(const Folders& folders)
+{
+    std::vector<std::string> users;
+    for (const Path& file : listFiles(folders.program, kUserFileExtension, LetterCase::Exact))
+        if (const auto name = file.toText())
+            users.push_back(name->substr(0, name->size() - 4));
+    return users;
 }
 
 UserSetFile::UserSetFile(const Folders& folders, const std::string& user, RecordFile::Mode mode)
@@ -26,7 +35,7 @@ UserSetRecord UserSetFile::read(std::int64_t recordNo) const
 
 void UserSetFile::write(std::int64_t recordNo, const UserSetRecord& record) { file_.write(recordNo, record.encode()); }
 
-void UserSetFile::append(const std::vector<UserSetRecord>& records)
+std::vector<std::uint8_t> encodeRecords(const std::vector<UserSetRecord>& records)
 {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(records.size() * UserSetRecord::kSize);
@@ -34,7 +43,12 @@ void UserSetFile::append(const std::vector<UserSetRecord>& records)
         const auto one = r.encode();
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
-    file_.writeMany(file_.count(), bytes);
+    return bytes;
+}
+
+void UserSetFile::append(const std::vector<UserSetRecord>& records)
+{
+    file_.writeMany(file_.count(), encodeRecords(records));
 }
 
 bool UserSetFile::blocksReachEnd() const

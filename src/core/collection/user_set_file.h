@@ -13,13 +13,20 @@ namespace strakon {
 
 inline constexpr const char* kUserFileExtension = ".usf";
 
-std::string userFilePath(const Folders& folders, const std::string& user);
+// A user's collection file: the name in the program folder, named in the system's characters.
+Path userFilePath(const Folders& folders, const std::string& user);
+// The users whose files the program folder holds ("*.usf", the extension in small letters), in
+// name order; a file name the program's text cannot hold names no user.
+std::vector<std::string> listUserNames(const Folders& folders);
 
 // A set's block: the record number of its delineator and the number of card records after it.
 struct UserSetBlock {
     std::int64_t start = 0;
     std::int32_t count = 0;
 };
+
+// The records one after the other, as a file holds them.
+std::vector<std::uint8_t> encodeRecords(const std::vector<UserSetRecord>& records);
 
 // One user's collection file, open for the length of one operation.
 class UserSetFile {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kRecordSize = 1 + kBannedNameMax; // a length byte and 70 characters
 using Record = std::array<std::uint8_t, kRecordSize>;
 
-std::string bannedPath(const Folders& folders) { return joinPath(folders.program, kBannedFile); }
+Path bannedPath(const Folders& folders) { return folders.program / kBannedFile; }
 
 } // namespace
 
@@ -21,7 +21,7 @@ bool isBannedCard(const NameList& banned, const std::string& cardName)
 
 std::vector<std::string> readBannedFile(const Folders& folders)
 {
-    const std::string path = bannedPath(folders);
+    const Path path = bannedPath(folders);
     std::vector<std::string> names;
     if (!fileExists(path))
         return names;
@@ -42,12 +42,18 @@ std::optional<std::string> includeBannedCard(const Folders& folders, NameList& b
     if (banned.containsIgnoringCase(cut))
         return "     " + name + " is already in the banned cards list.  Select a different card to ban!";
 
-    const std::string path = bannedPath(folders);
+    const Path path = bannedPath(folders);
     Record record;
     putShortString(record, 0, kBannedNameMax, cut);
-    RecordFile file(path, kRecordSize, fileExists(path) ? RecordFile::Mode::ReadWrite : RecordFile::Mode::Create);
-    file.append(record);
-    file.close();
+    if (fileExists(path)) {
+        RecordFile file(path, kRecordSize, RecordFile::Mode::ReadWrite);
+        file.append(record);
+        file.close();
+    } else {
+        FileReplacement file(path, kRecordSize);
+        file.file().append(record);
+        file.commit();
+    }
     banned.add(cut, collation);
     return std::nullopt;
 }
@@ -59,8 +65,8 @@ std::optional<std::string> removeBannedCard(const Folders& folders, NameList& ba
                "then try again.";
 
     const std::string cut = banned[std::size_t(selected)].substr(0, kBannedNameMax);
-    const std::string path = bannedPath(folders);
-    FileReplacement replacement(path, kBannedTempFile, kRecordSize);
+    const Path path = bannedPath(folders);
+    FileReplacement replacement(path, kRecordSize);
     // A missing "banned.crd" reads as an empty one: the rewrite leaves an empty file behind.
     if (fileExists(path)) {
         RecordFile old(path, kRecordSize, RecordFile::Mode::Read);

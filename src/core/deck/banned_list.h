@@ -10,8 +10,7 @@
 
 namespace strakon {
 
-inline constexpr const char* kBannedFile = "banned.crd";
-inline constexpr const char* kBannedTempFile = "temp.crd";
+inline constexpr char kBannedFile[] = "banned.crd";
 inline constexpr std::size_t kBannedNameMax = 70;
 
 // Whether a card is banned: its name, cut as the list stores it, ignoring letter case.

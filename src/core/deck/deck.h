@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/path.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,7 +47,7 @@ struct Deck {
 
     bool modified = false;
     bool hasFileName = false;
-    std::string fileName;
+    Path fileName;
     std::string fileVersion;
 
     Deck() { counters.fill("0"); }

@@ -35,7 +35,30 @@ bool confirmOpen(AppState& state, const DeckDialogs& dialogs)
     return !state.deck.modified || dialogs.askYesNo(kOpenQuestion);
 }
 
-void openDeck(AppState& state, const std::string& path, bool sort, const DeckDialogs& dialogs)
+namespace {
+
+bool passesValidation(const AppState& state, const DeckDialogs& dialogs)
+{
+    if (auto problem = validateDeck(state.deck, state.settings, state.bannedCards, indexLookup(state))) {
+        dialogs.tell(*problem);
+        return false;
+    }
+    return true;
+}
+
+// An older layout is written again in the current one, with the original kept beside it.
+void convertDeck(const AppState& state, const DeckDialogs& dialogs)
+{
+    const Path& path = state.deck.fileName;
+    if (!passesValidation(state, dialogs))
+        return;
+    copyFileOver(path, path + ".bak", kMaxDeckFileBytes);
+    writeDeckFile(path, state.deck);
+}
+
+} // namespace
+
+bool openDeck(AppState& state, const Path& path, bool sort, const DeckDialogs& dialogs)
 {
     // Read aside: a refused or damaged file leaves the deck on screen as it was.
     Deck deck;
@@ -43,27 +66,27 @@ void openDeck(AppState& state, const std::string& path, bool sort, const DeckDia
     const DeckFileRead read = readDeckFile(path, deck, state.settings.DeckOrder, lookup);
     if (read.refusal) {
         dialogs.tell(*read.refusal);
-        return;
+        return false;
     }
     deck.hasFileName = true;
     deck.fileName = path;
     state.deck = std::move(deck);
     state.caption = "Deck Builder - " + state.deck.name;
+    // An older layout is converted as it was read; the open deck is sorted after that.
+    if (read.needsConversion)
+        convertDeck(state, dialogs);
     if (sort)
         sortDeck(state.deck, state.settings.DeckOrder, lookup);
-    if (read.needsConversion)
-        saveDeck(state, dialogs);
     state.deck.modified = false;
+    return true;
 }
 
 bool saveDeck(AppState& state, const DeckDialogs& dialogs)
 {
     Deck& deck = state.deck;
-    if (auto problem = validateDeck(deck, state.settings, state.bannedCards, indexLookup(state))) {
-        dialogs.tell(*problem);
+    if (!passesValidation(state, dialogs))
         return false;
-    }
-    std::string path = deck.fileName;
+    Path path = deck.fileName;
     if (!deck.hasFileName) {
         const auto chosen = dialogs.askSaveFile(proposedDeckFileName(state.folders.program, deck.name));
         if (!chosen)
@@ -84,16 +107,15 @@ bool saveDeckAs(AppState& state, const DeckDialogs& dialogs)
     return saveDeck(state, dialogs);
 }
 
-std::string proposedDeckFileName(const std::string& folder, const std::string& deckName)
+Path proposedDeckFileName(const Path& folder, const std::string& deckName)
 {
-    const std::string file = deckName + ".dkf";
+    const Path file = Path::fromText(deckName + ".dkf");
     // Characters no file system of the players' machines takes, so the deck can travel.
     const bool portable = deckName.find_first_of("/\\:*?\"<>|") == std::string::npos && deckName != "."
-        && deckName != ".." && file.size() <= 255;
+        && deckName != ".." && file.native().size() <= 255;
     if (deckName.empty() || !portable)
         return "newdeck.dkf";
-    const std::string path = joinPath(folder, file);
-    if (fileExists(path) || ::access(folder.c_str(), W_OK) == 0)
+    if (fileExists(folder / file) || ::access(folder.c_str(), W_OK) == 0)
         return file;
     return "newdeck.dkf";
 }

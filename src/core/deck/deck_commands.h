@@ -15,7 +15,7 @@ struct DeckDialogs {
     std::function<bool(const std::string& question)> askYesNo;
     std::function<void(const std::string& message)> tell;
     // The save dialog, opened on the proposed file name: the chosen path, or nothing.
-    std::function<std::optional<std::string>(const std::string& proposal)> askSaveFile;
+    std::function<std::optional<Path>(const Path& proposal)> askSaveFile;
 };
 
 // The card lookup over the state's index.
@@ -28,8 +28,10 @@ bool newDeck(AppState& state, const DeckDialogs& dialogs);
 bool confirmOpen(AppState& state, const DeckDialogs& dialogs);
 
 // Reads a deck file (as Open, re-sorted, or as the start-up argument, not re-sorted). An older
-// layout is saved at once in the current one, when it passes the checks. Throws FileError.
-void openDeck(AppState& state, const std::string& path, bool sort, const DeckDialogs& dialogs);
+// layout is saved at once in the current one, when it passes the checks; the original file is
+// kept beside it as "NAME.dkf.bak". False when the file was refused (the deck on screen stays).
+// Throws FileError.
+bool openDeck(AppState& state, const Path& path, bool sort, const DeckDialogs& dialogs);
 
 // Save: checks the deck, then writes it to its file or, without one, asks where. False when
 // nothing was written. Throws FileError; the deck then stays marked as changed.
@@ -38,7 +40,7 @@ bool saveDeckAs(AppState& state, const DeckDialogs& dialogs);
 
 // The name the save dialog offers: the deck name + ".dkf" when that could be a file in `folder`
 // (nothing is created or touched to find out), otherwise "newdeck.dkf".
-std::string proposedDeckFileName(const std::string& folder, const std::string& deckName);
+Path proposedDeckFileName(const Path& folder, const std::string& deckName);
 
 // Exit: true when the program may end (no changes, or the player agreed to drop them).
 bool confirmExit(AppState& state, const DeckDialogs& dialogs);

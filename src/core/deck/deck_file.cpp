@@ -28,7 +28,11 @@ constexpr int kInvalidNumericFormat = 106;
 // No card can have more copies than this; keeps the recounted sums far from overflowing.
 constexpr std::uint64_t kMaxRecountedCopies = 0x7FFFFFFF;
 
-void throwBeyondEnd() { throw FileError(FileError::Kind::ReadBeyondEnd); }
+// What the readers throw; readDeckFile turns them into file errors naming the file.
+struct DamagedDeck {};
+struct BadNumber {};
+
+[[noreturn]] void throwBeyondEnd() { throw DamagedDeck(); }
 
 // ---- Writing -------------------------------------------------------------------------------
 
@@ -77,21 +81,7 @@ std::string affiliationText(int affiliation)
     return affiliation >= 0 && affiliation < count ? kDeckAffiliations[affiliation] : "";
 }
 
-std::string fileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // ---- Reading -------------------------------------------------------------------------------
-
-std::vector<std::uint8_t> readWholeFile(const std::string& path)
-{
-    RecordFile file(path, 1, RecordFile::Mode::Read);
-    const std::int64_t size = file.sizeInBytes();
-    // Nothing this large is a deck: refused before any of it is held in memory.
-    if (size > kMaxDeckFileBytes)
-        throw FileError(FileError::Kind::Io, EFBIG);
-    std::vector<std::uint8_t> bytes(std::size_t(size), 0);
-    bytes.resize(std::size_t(file.readMany(0, size, bytes)));
-    return bytes;
-}
 
 // A decimal whole number, blanks around it allowed; nothing when the text is not one. A number
 // beyond 64 bits reads as the largest value, which is still "more than the file holds".
@@ -115,9 +105,6 @@ int affiliationIndex(const std::string& text)
             return int(i);
     return -1;
 }
-
-// A memo given its text as line(s): it then ends with a line break.
-std::string memoText(const std::string& text) { return text.empty() ? text : text + "\r\n"; }
 
 // The record layouts: every count is checked against the records left before anything is
 // allocated or looped over, so a damaged count costs no more than the file itself.
@@ -146,6 +133,8 @@ public:
             items.push_back(string());
         return items;
     }
+
+    bool atEnd() const { return next_ == total_; }
 
 private:
     struct Record {
@@ -211,7 +200,7 @@ private:
     {
         const auto n = wholeNumber(field());
         if (!n)
-            throw FileError(FileError::Kind::Io, kInvalidNumericFormat);
+            throw BadNumber();
         if (*n > bytes_.size() - next_) // every field takes at least its terminator
             throwBeyondEnd();
         return std::size_t(*n);
@@ -290,11 +279,12 @@ void readRecordLayout(const std::vector<std::uint8_t>& bytes, Deck& deck, char o
     deck.groupEnds.fill(0);
     for (const std::string& entry : in.list())
         placeLoadedEntry(deck, order, entry, lookup);
-    deck.strategies = memoText(in.string());
-    deck.misc = memoText(in.string());
+    deck.strategies = in.string();
+    deck.misc = in.string();
     if (!hasVehicleSpeeds)
         recountVehicleSpeeds(deck, lookup);
     result.needsConversion = version != kCurrentDeckVersion;
+    result.readToEnd = in.atEnd();
 }
 
 void readCharacterLayout(const std::vector<std::uint8_t>& bytes, Deck& deck, const CardLookup& lookup,
@@ -323,15 +313,50 @@ void readCharacterLayout(const std::vector<std::uint8_t>& bytes, Deck& deck, con
     if (version == kFirstCharacterLayout) {
         recountResources(deck, lookup);
     } else {
-        deck.strategies = memoText(in.joined());
-        deck.misc = memoText(in.joined());
+        deck.strategies = in.joined();
+        deck.misc = in.joined();
     }
     result.needsConversion = version != kCurrentDeckVersion;
+    result.readToEnd = true; // its fields end with their terminators, not with the file
+}
+
+// The tag of one of the program's older releases: "v", a digit, ".", one or two digits and a
+// small letter or none ("v1.0b", "v1.5", "v1.95a"), below the current version.
+bool isOlderVersionTag(const std::string& tag)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    if (tag.size() < 4 || tag[at++] != 'v' || !digit(tag[at++]) || tag[at++] != '.' || !digit(tag[at++]))
+        return false;
+    if (at < tag.size() && digit(tag[at]))
+        ++at;
+    if (at < tag.size() && tag[at] >= 'a' && tag[at] <= 'z')
+        ++at;
+    return at == tag.size() && tag < kCurrentDeckVersion;
+}
+
+// An entry as the program writes it: the count, " - ", the card name.
+bool isEntryText(const std::string& entry)
+{
+    const std::size_t dash = entry.find(" - ");
+    return dash != std::string::npos && dash > 0 && dash + 3 < entry.size()
+        && wholeNumber(entry.substr(0, dash)).has_value();
+}
+
+// Whether a deck read from an older layout is plainly one, so that converting it rewrites the
+// deck it holds. One changed byte in a newer file's tag would otherwise have its fields read at
+// the wrong places, and the conversion would replace the deck with what they gave.
+bool isConvertible(const DeckFileRead& read, const Deck& deck)
+{
+    return read.readToEnd && isOlderVersionTag(read.version)
+        && std::all_of(deck.counters.begin(), deck.counters.end(),
+                       [](const std::string& c) { return wholeNumber(c).has_value(); })
+        && std::all_of(deck.entries.begin(), deck.entries.end(), isEntryText);
 }
 
 } // namespace
 
-void writeDeckFile(const std::string& path, const Deck& deck)
+void writeDeckFile(const Path& path, const Deck& deck)
 {
     std::vector<std::uint8_t> out;
     putString(out, kCurrentDeckVersion);
@@ -346,24 +371,35 @@ void writeDeckFile(const std::string& path, const Deck& deck)
     putString(out, deck.strategies);
     putString(out, deck.misc);
 
-    FileReplacement replacement(path, fileNameOf(path) + ".tmp", kRecordSize);
+    FileReplacement replacement(path, kRecordSize);
     replacement.file().writeMany(0, out);
     replacement.commit();
 }
 
-DeckFileRead readDeckFile(const std::string& path, Deck& deck, char order, const CardLookup& lookup)
+DeckFileRead readDeckFile(const Path& path, Deck& deck, char order, const CardLookup& lookup)
 {
     deck.clearContents();
     deck.fileVersion.clear();
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
-    if (bytes.size() < kRecordSize)
-        throwBeyondEnd(); // not even the first record
     DeckFileRead result;
-    // The first record of a record layout is the version's header, whose character is a blank.
-    if (char(bytes[2]) == kBlank)
-        readRecordLayout(bytes, deck, order, lookup, result);
-    else
-        readCharacterLayout(bytes, deck, lookup, result);
+    try {
+        // Nothing larger is a deck: refused before any of it is held in memory.
+        const std::vector<std::uint8_t> bytes = readWholeFile(path, kMaxDeckFileBytes);
+        if (bytes.size() < kRecordSize)
+            throwBeyondEnd(); // not even the first record
+        // The first record of a record layout is the version's header, whose character is a blank.
+        if (char(bytes[2]) == kBlank)
+            readRecordLayout(bytes, deck, order, lookup, result);
+        else
+            readCharacterLayout(bytes, deck, lookup, result);
+    } catch (const DamagedDeck&) {
+        throw FileError(FileError::Kind::ReadBeyondEnd, path);
+    } catch (const BadNumber&) {
+        throw FileError(FileError::Kind::Io, path, kInvalidNumericFormat);
+    }
+    if (result.needsConversion && !result.refusal && !isConvertible(result, deck)) {
+        result.needsConversion = false;
+        result.refusal = kDamagedDeckMessage;
+    }
     return result;
 }
 

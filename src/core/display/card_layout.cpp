@@ -209,7 +209,7 @@ void paintArtAndFrame(Canvas& c, const CardRecord& card, Kind kind, const CardPa
     default: break;
     }
     if (in.loadPicture)
-        if (const std::optional<Image> picture = in.loadPicture(joinPath(in.artFolder, card.ImageFile));
+        if (const std::optional<Image> picture = in.loadPicture(in.artFolder / Path::fromText(card.ImageFile));
             picture && !picture->empty())
             c.stretchImage(art, *picture);
     paintTextFrame(c, frame);
@@ -500,19 +500,19 @@ public:
     // Draws a picture of the program folder; false (with the error kept) when it cannot be loaded.
     bool draw(const std::string& file, Point at)
     {
-        const std::string path = joinPath(in_.programFolder, file);
+        const Path path = in_.programFolder / Path::fromText(file);
         std::optional<Image> picture;
         if (in_.loadPicture)
             picture = in_.loadPicture(path);
         if (!picture) {
-            error = "Cannot open file " + path;
+            missing = path;
             return false;
         }
         c_.drawImage(at, *picture);
         return true;
     }
 
-    std::optional<std::string> error;
+    std::optional<Path> missing;
 
 private:
     Canvas& c_;
@@ -581,8 +581,10 @@ CardPaintResult paintCard(Canvas& canvas, const CardRecord& card, const CardPain
     FixedPictures pictures(canvas, inputs);
     if (paintAffiliations(pictures, card, kind))
         paintSpeed(pictures, card, kind);
-    result.error = pictures.error;
+    result.missingPicture = pictures.missing;
     return result;
 }
+
+std::string cannotOpenFileMessage(const Path& picture) { return "Cannot open file " + picture.native(); }
 
 } // namespace strakon

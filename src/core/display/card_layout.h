@@ -5,6 +5,7 @@
 
 #include "core/catalogue/card_record.h"
 #include "core/display/canvas.h"
+#include "core/io/path.h"
 
 #include <functional>
 #include <optional>
@@ -17,9 +18,9 @@ inline constexpr int kCardWidth = 198;
 inline constexpr int kCardHeight = 289;
 
 struct CardPaintInputs {
-    std::string programFolder, artFolder;
+    Path programFolder, artFolder;
     // Loads a picture file; nothing when it cannot be opened or decoded.
-    std::function<std::optional<Image>(const std::string& path)> loadPicture;
+    std::function<std::optional<Image>(const Path& path)> loadPicture;
     std::function<int(int n)> random; // 0 <= r < n, for the stars
 };
 
@@ -34,11 +35,14 @@ struct MemoPlacement {
 };
 
 struct CardPaintResult {
-    // "Cannot open file " + path of a required picture of the program folder; painting stopped there.
-    std::optional<std::string> error;
+    // A required picture of the program folder that could not be loaded; painting stopped there.
+    std::optional<Path> missingPicture;
     // Always filled: the pictures that can stop the painting come after the memo.
     MemoPlacement memo;
 };
+
+// The picture loader's message for a picture that cannot be opened, in the system's characters.
+std::string cannotOpenFileMessage(const Path& picture);
 
 // Paints the card from scratch, background and stars first. Card art that is missing or unreadable
 // leaves its area black; a missing picture of the program folder stops the painting with an error.

@@ -123,7 +123,7 @@ std::optional<Image> decodeJpeg(const std::vector<std::uint8_t>& bytes)
     return std::move(d.image);
 }
 
-std::optional<Image> decodeJpegFile(const std::string& path)
+std::optional<Image> decodeJpegFile(const Path& path)
 {
     std::vector<std::uint8_t> bytes;
     try {

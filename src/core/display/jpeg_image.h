@@ -3,6 +3,7 @@
 // JPEG pictures: the card art and the fixed pictures of the simulated card.
 
 #include "core/display/canvas.h"
+#include "core/io/path.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +19,7 @@ inline constexpr std::int64_t kJpegMaxFileBytes = 64 * 1024 * 1024;
 // kJpegMaxFileBytes, is not a JPEG or has a side above kJpegMaxSide. Decoding never prints and
 // never ends the program. Data that ends early or is damaged after the header still gives a
 // picture: the decoder fills what it could not read, as picture viewers do.
-std::optional<Image> decodeJpegFile(const std::string& path);
+std::optional<Image> decodeJpegFile(const Path& path);
 std::optional<Image> decodeJpeg(const std::vector<std::uint8_t>& bytes);
 
 } // namespace strakon

@@ -32,7 +32,7 @@ struct PriceRecord {
     bool operator==(const PriceRecord&) const = default;
 };
 
-inline constexpr const char* kPriceFile = "Median.prc";
+inline constexpr char kPriceFile[] = "Median.prc";
 
 enum class PriceLookup { NoFile, NotFound, Found };
 struct PriceResult {

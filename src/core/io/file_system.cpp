@@ -1,100 +1,233 @@
 #include "core/io/file_system.h"
 
 #include "core/io/file_error.h"
-#include "core/io/text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace strakon {
+namespace {
 
-std::string joinPath(const std::string& folder, const std::string& name)
+void syncFolderOf(const Path& file)
 {
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-bool fileExists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-void deleteFile(const std::string& path)
-{
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throw FileError::fromErrno(errno);
-}
-
-void moveFileOver(const std::string& from, const std::string& target)
-{
-    if (::rename(from.c_str(), target.c_str()) != 0)
-        throw FileError::fromErrno(errno);
     // The rename is an entry of the folder: syncing the folder keeps it through a power cut. A file
     // system that cannot sync folders still has the complete file under one of the two names.
-    const std::string folder = folderOf(target);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const Path folder = file.folder();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix)
+// A hidden name beside the target that no file of the program's or the user's can hold: the
+// target's name with random letters after it.
+Path temporaryName(const Path& target)
 {
-    DIR* dir = ::opendir(folder.c_str());
+    static std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = "." + target.fileName().native().substr(0, 200) + ".";
+    for (int i = 0; i < 8; ++i)
+        name.push_back(kLetters[random() % (sizeof kLetters - 1)]);
+    return target.folder() / Path::fromNative(name);
+}
+
+unsigned permissionsOf(const Path& path, unsigned otherwise)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? unsigned(st.st_mode & 07777) : otherwise;
+}
+
+void discard(RecordFile& file)
+{
+    try {
+        file.close();
+    } catch (const FileError&) {
+    }
+    ::unlink(file.path().c_str());
+}
+
+} // namespace
+
+bool fileExists(const Path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void deleteFile(const Path& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw FileError::fromErrno(errno, path);
+}
+
+void deleteFileQuietly(const Path& path) noexcept { ::unlink(path.c_str()); }
+
+void moveFileOver(const Path& from, const Path& target)
+{
+    if (::rename(from.c_str(), target.c_str()) != 0)
+        throw FileError::fromErrno(errno, target);
+    syncFolderOf(target);
+}
+
+std::vector<std::uint8_t> readWholeFile(const Path& path, std::int64_t maxBytes)
+{
+    const RecordFile file(path, 1, RecordFile::Mode::Read);
+    const std::int64_t size = file.sizeInBytes();
+    if (size > maxBytes)
+        throw FileError(FileError::Kind::Io, path, EFBIG);
+    std::vector<std::uint8_t> bytes(std::size_t(size), 0);
+    bytes.resize(std::size_t(file.readMany(0, size, bytes)));
+    return bytes;
+}
+
+void copyFileOver(const Path& source, const Path& target, std::int64_t maxBytes)
+{
+    const std::vector<std::uint8_t> bytes = readWholeFile(source, maxBytes);
+    FileReplacement copy(target, 1);
+    copy.file().writeMany(0, bytes);
+    copy.commit();
+}
+
+std::vector<Path> listFiles(const Path& folder, std::string_view suffix, LetterCase suffixCase)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
-        throw FileError::fromErrno(errno);
-    std::vector<std::string> names;
+        throw FileError::fromErrno(errno, folder);
+    std::vector<Path> names;
     while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        const Path name = Path::fromNative(e->d_name);
+        const std::string& bytes = name.native();
+        if (bytes.size() <= suffix.size())
             continue;
-        if (fileExists(joinPath(folder, name)))
+        const bool matches = suffixCase == LetterCase::Ignored
+            ? name.endsWithIgnoringCase(suffix)
+            : bytes.compare(bytes.size() - suffix.size(), suffix.size(), suffix) == 0;
+        if (matches && fileExists(folder / name))
             names.push_back(name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return caselessCompare(a, b) < 0; });
+    std::sort(names.begin(), names.end(), [](const Path& a, const Path& b) { return compareFileNames(a, b) < 0; });
     return names;
 }
 
-FileReplacement::FileReplacement(const std::string& target, const std::string& tempName, std::size_t recordSize)
-    : target_(target),
-      tempPath_(joinPath(folderOf(target), tempName)),
-      file_(tempPath_, recordSize, RecordFile::Mode::Create)
+Path findFile(const Path& folder, const Path& name)
+{
+    const Path exact = folder / name;
+    struct stat st {};
+    if (::lstat(exact.c_str(), &st) == 0)
+        return exact;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return exact;
+    std::optional<Path> found;
+    // Of several spellings the first in byte order, so that the choice does not depend on the listing.
+    while (const dirent* e = ::readdir(dir)) {
+        const Path candidate = Path::fromNative(e->d_name);
+        if (sameFileName(candidate, name) && (!found || candidate < *found))
+            found = candidate;
+    }
+    ::closedir(dir);
+    return found ? folder / *found : exact;
+}
+
+RecordFile createTemporaryFile(const Path& target, std::size_t recordSize)
+{
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return RecordFile(temporaryName(target), recordSize, RecordFile::Mode::CreateNew);
+        } catch (const FileError& e) {
+            if (e.code() != EEXIST || attempt >= 100)
+                throw FileError(e.kind(), target, e.code());
+        }
+    }
+}
+
+namespace {
+
+RecordFile replacementFor(const Path& target, std::size_t recordSize)
+{
+    const unsigned mode = permissionsOf(target, 0);
+    if (fileExists(target) && (mode & 0222) == 0)
+        throw FileError(FileError::Kind::AccessDenied, target, EACCES);
+    if (fileExists(target) && ::access(target.c_str(), W_OK) != 0)
+        throw FileError::fromErrno(errno, target);
+    RecordFile file = createTemporaryFile(target, recordSize);
+    if (fileExists(target)) {
+        try {
+            file.setMode(mode);
+        } catch (const FileError&) {
+            discard(file);
+            throw;
+        }
+    }
+    return file;
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const Path& target, std::size_t recordSize)
+    : target_(target), file_(replacementFor(target, recordSize))
 {
 }
 
 FileReplacement::~FileReplacement()
 {
-    if (!committed_) {
-        try {
-            file_.close();
-        } catch (const FileError&) {
-        }
-        ::unlink(tempPath_.c_str());
-    }
+    if (!committed_)
+        discard(file_);
 }
 
 void FileReplacement::commit()
 {
     file_.sync();
+    const Path temporary = file_.path();
     file_.close();
-    moveFileOver(tempPath_, target_);
+    moveFileOver(temporary, target_);
     committed_ = true;
+}
+
+FileCreation::FileCreation(const Path& target, std::size_t recordSize)
+    : target_(target), file_(createTemporaryFile(target, recordSize))
+{
+}
+
+FileCreation::~FileCreation()
+{
+    if (!committed_)
+        discard(file_);
+}
+
+bool FileCreation::commit()
+{
+    file_.sync();
+    const Path temporary = file_.path();
+    file_.close();
+    committed_ = true;
+    // A link gives the file its name only when the name is free; the temporary name then goes.
+    const bool linked = ::link(temporary.c_str(), target_.c_str()) == 0;
+    const int err = errno;
+    if (!linked && err != EEXIST && !fileExists(target_)) {
+        // A file system without links: the rename cannot replace what was just checked absent.
+        if (::rename(temporary.c_str(), target_.c_str()) != 0) {
+            const int renameErr = errno;
+            ::unlink(temporary.c_str());
+            throw FileError::fromErrno(renameErr, target_);
+        }
+        syncFolderOf(target_);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    if (!linked)
+        return false;
+    syncFolderOf(target_);
+    return true;
 }
 
 } // namespace strakon

@@ -1,33 +1,46 @@
 #pragma once
 
+#include "core/io/path.h"
 #include "core/io/record_file.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace strakon {
 
-std::string joinPath(const std::string& folder, const std::string& name);
-// The folder part of a path, without its trailing separator ("" for a bare name).
-std::string folderOf(const std::string& path);
-bool fileExists(const std::string& path);
+bool fileExists(const Path& path);
 // Deletes the file; a file that is not there is no error.
-void deleteFile(const std::string& path);
+void deleteFile(const Path& path);
+// Deletes what a failed operation leaves behind; a failure to delete is not reported.
+void deleteFileQuietly(const Path& path) noexcept;
 // Renames a complete file over `target` (in the same folder) and makes the rename itself durable.
-void moveFileOver(const std::string& from, const std::string& target);
+void moveFileOver(const Path& from, const Path& target);
 
-// Names (without folder) of the regular files in `folder` whose name ends with `suffix` (exactly:
-// a name that only matches in other letter case could not be opened by the name built from it),
-// in name order ignoring case.
-// A missing folder is "File not found".
-std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix);
+// The whole file; one larger than `maxBytes` is refused ("I/O error 27") before it is read.
+std::vector<std::uint8_t> readWholeFile(const Path& path, std::int64_t maxBytes);
+// Replaces `target` with a copy of `source`, safely, as FileReplacement does.
+void copyFileOver(const Path& source, const Path& target, std::int64_t maxBytes);
 
-// Rewrites a whole file safely: the records go to a temporary file in the same folder, which
+enum class LetterCase { Exact, Ignored };
+// Names (without folder) of the regular files in `folder` whose name ends with `suffix`, in name
+// order ignoring case. A missing folder is "File not found".
+std::vector<Path> listFiles(const Path& folder, std::string_view suffix, LetterCase suffixCase);
+
+// The file `name` of `folder` whatever its letter case, as the system the program's files come
+// from finds it: the name itself when it is there or when no other spelling is.
+Path findFile(const Path& folder, const Path& name);
+
+// A new file beside `target` under a name nothing holds yet (not even a link), for a file that is
+// written whole before it takes its place.
+RecordFile createTemporaryFile(const Path& target, std::size_t recordSize);
+
+// Rewrites a whole file safely: the records go to a new temporary file in the same folder, which
 // commit() syncs and renames over the target, so the old file stays whole until the new one is.
-// Without commit() the temporary file is removed again.
+// The new file keeps the permissions of the old; a file without write permission is "File access
+// denied" and stays as it is. Without commit() the temporary file is removed again.
 class FileReplacement {
 public:
-    FileReplacement(const std::string& target, const std::string& tempName, std::size_t recordSize);
+    FileReplacement(const Path& target, std::size_t recordSize);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -36,8 +49,26 @@ public:
     void commit();
 
 private:
-    std::string target_;
-    std::string tempPath_;
+    Path target_;
+    RecordFile file_;
+    bool committed_ = false;
+};
+
+// Creates a file that must not be there yet the same way: written whole under a temporary name,
+// then given its own name; when a file of that name appeared meanwhile, it is left alone and
+// the new one dropped. False in that case.
+class FileCreation {
+public:
+    FileCreation(const Path& target, std::size_t recordSize);
+    ~FileCreation();
+    FileCreation(const FileCreation&) = delete;
+    FileCreation& operator=(const FileCreation&) = delete;
+
+    RecordFile& file() { return file_; }
+    bool commit();
+
+private:
+    Path target_;
     RecordFile file_;
     bool committed_ = false;
 };

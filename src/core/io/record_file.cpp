@@ -20,23 +20,34 @@ int openFlags(RecordFile::Mode mode)
     case RecordFile::Mode::Read: return O_RDONLY;
     case RecordFile::Mode::ReadWrite: return O_RDWR;
     case RecordFile::Mode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+    case RecordFile::Mode::CreateNew: return O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
     }
     return O_RDONLY;
 }
 
+// A file whose permissions allow no one to write is read-only, also for the administrator, who
+// the system would otherwise let write anything.
+bool isReadOnlyFile(const Path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 } // namespace
 
-RecordFile::RecordFile(const std::string& path, std::size_t recordSize, Mode mode)
+RecordFile::RecordFile(const Path& path, std::size_t recordSize, Mode mode)
     : recordSize_(recordSize), path_(path)
 {
+    if ((mode == Mode::ReadWrite || mode == Mode::Create) && isReadOnlyFile(path))
+        throw FileError(FileError::Kind::AccessDenied, path, EACCES);
     fd_ = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0644);
     if (fd_ < 0)
-        throw FileError::fromErrno(errno);
+        throw FileError::fromErrno(errno, path);
     struct stat st {};
     if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd_);
         fd_ = -1;
-        throw FileError(FileError::Kind::AccessDenied, EISDIR);
+        throw FileError(FileError::Kind::AccessDenied, path, EISDIR);
     }
 }
 
@@ -55,7 +66,7 @@ std::int64_t RecordFile::sizeInBytes() const
 {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        throw FileError::fromErrno(errno);
+        throw FileError::fromErrno(errno, path_);
     return std::int64_t(st.st_size);
 }
 
@@ -64,7 +75,7 @@ std::int64_t RecordFile::count() const { return sizeInBytes() / std::int64_t(rec
 std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords, ByteSpan out) const
 {
     if (recordNo < 0)
-        throw FileError(FileError::Kind::ReadBeyondEnd);
+        throw FileError(FileError::Kind::ReadBeyondEnd, path_);
     const std::size_t wanted = std::size_t(maxRecords) * recordSize_;
     std::size_t got = 0;
     const off_t start = off_t(recordNo) * off_t(recordSize_);
@@ -73,7 +84,7 @@ std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileError::fromErrno(errno);
+            throw FileError::fromErrno(errno, path_);
         }
         if (n == 0)
             break;
@@ -85,7 +96,7 @@ std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords
 void RecordFile::read(std::int64_t recordNo, ByteSpan out) const
 {
     if (readMany(recordNo, 1, out) != 1)
-        throw FileError(FileError::Kind::ReadBeyondEnd);
+        throw FileError(FileError::Kind::ReadBeyondEnd, path_);
 }
 
 std::vector<std::uint8_t> RecordFile::read(std::int64_t recordNo) const
@@ -111,7 +122,7 @@ void RecordFile::writeMany(std::int64_t recordNo, ConstByteSpan records)
             if (start + off_t(records.size()) > sizeBefore && ::ftruncate(fd_, sizeBefore) != 0) {
                 // the error of the write is the one to report
             }
-            throw FileError::fromErrno(err);
+            throw FileError::fromErrno(err, path_);
         }
         done += std::size_t(n);
     }
@@ -122,14 +133,20 @@ void RecordFile::write(std::int64_t recordNo, ConstByteSpan record) { writeMany(
 void RecordFile::sync()
 {
     if (::fsync(fd_) != 0)
-        throw FileError::fromErrno(errno);
+        throw FileError::fromErrno(errno, path_);
+}
+
+void RecordFile::setMode(unsigned mode)
+{
+    if (::fchmod(fd_, mode_t(mode)) != 0)
+        throw FileError::fromErrno(errno, path_);
 }
 
 void RecordFile::close()
 {
     const int fd = std::exchange(fd_, -1);
     if (fd >= 0 && ::close(fd) != 0)
-        throw FileError::fromErrno(errno);
+        throw FileError::fromErrno(errno, path_);
 }
 
 RecordScanner::RecordScanner(const RecordFile& file, std::int64_t firstRecord)
@@ -141,18 +158,14 @@ bool RecordScanner::next(ByteSpan out)
 {
     const std::size_t size = file_.recordSize();
     if (next_ >= chunkFirst_ + chunkCount_ || next_ < chunkFirst_) {
-        if (next_ >= total_) {
-            // A piece of a record after the last whole one is a damaged file, not its end.
-            if (next_ == total_ && file_.sizeInBytes() > total_ * std::int64_t(size))
-                throw FileError(FileError::Kind::ReadBeyondEnd);
+        if (next_ >= total_)
             return false;
-        }
         const std::int64_t want = std::min(kChunkRecords, total_ - next_);
         chunk_.resize(std::size_t(want) * size);
         chunkFirst_ = next_;
         chunkCount_ = file_.readMany(next_, want, chunk_);
         if (chunkCount_ == 0)
-            throw FileError(FileError::Kind::ReadBeyondEnd);
+            throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
     }
     const std::size_t at = std::size_t(next_ - chunkFirst_) * size;
     std::copy(chunk_.begin() + at, chunk_.begin() + at + size, out.begin());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/bytes.h"
+#include "core/io/path.h"
 
 #include <cstdint>
 #include <string>
@@ -9,16 +10,20 @@
 namespace strakon {
 
 // A file of fixed-size records: record count = file size / record size, positions are record
-// numbers from 0. Every failure is thrown as FileError.
+// numbers from 0; bytes after the last whole record are no record and are left alone. Every
+// failure is thrown as FileError naming the file.
 class RecordFile {
 public:
     enum class Mode {
         Read,      // existing file, read only
         ReadWrite, // existing file, records rewritten in place or appended
         Create,    // new or emptied file
+        CreateNew, // a new file under a name nothing holds yet, not even a link
     };
 
-    RecordFile(const std::string& path, std::size_t recordSize, Mode mode);
+    // A file without write permission is never written: opening it to write is "File access
+    // denied", whoever runs the program.
+    RecordFile(const Path& path, std::size_t recordSize, Mode mode);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -42,18 +47,21 @@ public:
     void sync();
     // Closes and reports a failure of the close itself.
     void close();
+    // Gives the file the permissions `mode`.
+    void setMode(unsigned mode);
+    const Path& path() const { return path_; }
 
 private:
     int fd_ = -1;
     std::size_t recordSize_;
-    std::string path_;
+    Path path_;
 };
 
 // Reads a record file front to back in chunks, so that a scan costs few system calls.
 class RecordScanner {
 public:
     RecordScanner(const RecordFile& file, std::int64_t firstRecord);
-    // False at the end of the file; a trailing partial record is "Read beyond end of file".
+    // False after the last whole record.
     bool next(ByteSpan out);
     std::int64_t position() const { return next_; }
 

@@ -130,14 +130,13 @@ std::string deckText(const Deck& deck, const SettingsRecord& settings, const Rep
     return out.text;
 }
 
-void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& style,
-                   const std::string& programFolder, const PageFiles& files)
+void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& style, const PageFiles& files)
 {
     writePageHead(out, "Strakon Deck Builder v2.00e", "Strakon:CCG - " + deck.name, style, files);
     out.line("<CENTER><H1>" + deck.name + "</H1></CENTER>");
     const std::string picture = affiliationPicture(deck.affiliation);
     if (!picture.empty()) {
-        files.copyBeside(joinPath(programFolder, picture), picture);
+        files.copyBeside(picture, picture); // a picture of the program folder
         out.line("<BR><CENTER><IMG SRC=\"" + picture + "\"></CENTER>");
     }
     writeBar(out, style, files, true);
@@ -193,17 +192,16 @@ void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& sty
     writePageFoot(out, deck.name, style, files);
 }
 
-void exportDeckText(const std::string& path, const Deck& deck, const SettingsRecord& settings,
+void exportDeckText(const Path& path, const Deck& deck, const SettingsRecord& settings,
                     const ReportStamp& stamp)
 {
     writeReportFile(path, deckText(deck, settings, stamp));
 }
 
-void exportDeckHtml(const std::string& path, const Deck& deck, const HtmlStyleRecord& style,
-                    const std::string& programFolder)
+void exportDeckHtml(const Path& path, const Deck& deck, const HtmlStyleRecord& style, const Path& programFolder)
 {
     FileSink out(path);
-    writeDeckHtml(out, deck, style, programFolder, pageFilesBeside(path));
+    writeDeckHtml(out, deck, style, pageFilesBeside(path, programFolder));
     out.close();
 }
 

@@ -34,13 +34,10 @@ std::string deckText(const Deck& deck, const SettingsRecord& settings, const Rep
 
 // Writes the page, copying its pictures through `files`; affiliation pictures come from the
 // program folder. Header and footer failures throw FileError, leaving what was written.
-void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& style,
-                   const std::string& programFolder, const PageFiles& files);
+void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& style, const PageFiles& files);
 
 // The two exports to files, replacing any file of that name.
-void exportDeckText(const std::string& path, const Deck& deck, const SettingsRecord& settings,
-                    const ReportStamp& stamp);
-void exportDeckHtml(const std::string& path, const Deck& deck, const HtmlStyleRecord& style,
-                    const std::string& programFolder);
+void exportDeckText(const Path& path, const Deck& deck, const SettingsRecord& settings, const ReportStamp& stamp);
+void exportDeckHtml(const Path& path, const Deck& deck, const HtmlStyleRecord& style, const Path& programFolder);
 
 } // namespace strakon

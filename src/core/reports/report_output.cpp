@@ -1,5 +1,6 @@
 #include "core/reports/report_output.h"
 
+#include "core/app/html_style_record.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 
@@ -16,7 +17,7 @@ ConstByteSpan bytesOf(std::string_view text)
 
 } // namespace
 
-FileSink::FileSink(const std::string& path) : file_(path, 1, RecordFile::Mode::Create) {}
+FileSink::FileSink(const Path& path) : file_(path, 1, RecordFile::Mode::Create) {}
 
 void FileSink::write(std::string_view piece)
 {
@@ -24,25 +25,20 @@ void FileSink::write(std::string_view piece)
         file_.writeMany(file_.count(), bytesOf(piece));
 }
 
-void writeReportFile(const std::string& path, std::string_view text)
+void writeReportFile(const Path& path, std::string_view text)
 {
     FileSink sink(path);
     sink.write(text);
     sink.close();
 }
 
-static std::string readWhole(const std::string& path)
-{
-    const RecordFile file(path, 1, RecordFile::Mode::Read);
-    std::string text(std::size_t(file.count()), '\0');
-    if (!text.empty())
-        file.readMany(0, file.count(), {reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
-    return text;
-}
+// Header, footer and pictures are small; anything far larger is no such file.
+constexpr std::int64_t kMaxPageFileBytes = std::int64_t(64) << 20;
 
-std::vector<std::string> readTextLines(const std::string& path)
+std::vector<std::string> readTextLines(const Path& path)
 {
-    const std::string text = readWhole(path);
+    const std::vector<std::uint8_t> bytes = readWholeFile(path, kMaxPageFileBytes);
+    const std::string text(bytes.begin(), bytes.end());
     std::vector<std::string> lines;
     std::size_t start = 0;
     do {
@@ -56,26 +52,26 @@ std::vector<std::string> readTextLines(const std::string& path)
     return lines;
 }
 
-void copyPictureIfAbsent(const std::string& source, const std::string& target)
+void copyPictureIfAbsent(const Path& source, const Path& target)
 {
     if (fileExists(target))
         return;
     try {
-        const std::string bytes = readWhole(source);
-        if (fileExists(target)) // appeared meanwhile: still never replaced
-            return;
-        writeReportFile(target, bytes);
+        const std::vector<std::uint8_t> bytes = readWholeFile(source, kMaxPageFileBytes);
+        FileCreation copy(target, 1);
+        copy.file().writeMany(0, bytes);
+        copy.commit(); // a file that appeared meanwhile is still never replaced
     } catch (const FileError&) {
     }
 }
 
-PageFiles pageFilesBeside(const std::string& pagePath)
+PageFiles pageFilesBeside(const Path& pagePath, const Path& programFolder)
 {
-    const std::string folder = folderOf(pagePath);
+    const Path folder = pagePath.folder();
     return {
-        readTextLines,
-        [folder](const std::string& source, const std::string& name) {
-            copyPictureIfAbsent(source, joinPath(folder, name));
+        [programFolder](const std::string& stored) { return readTextLines(storedFile(stored, programFolder)); },
+        [folder, programFolder](const std::string& stored, const std::string& name) {
+            copyPictureIfAbsent(storedFile(stored, programFolder), folder / Path::fromText(name));
         },
     };
 }

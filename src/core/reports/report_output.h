@@ -33,7 +33,7 @@ public:
 // leaves what was written before it.
 class FileSink : public ReportSink {
 public:
-    explicit FileSink(const std::string& path);
+    explicit FileSink(const Path& path);
     void write(std::string_view piece) override;
     void close() { file_.close(); }
 
@@ -42,23 +42,25 @@ private:
 };
 
 // Writes a whole report file, replacing any file of that name.
-void writeReportFile(const std::string& path, std::string_view text);
+void writeReportFile(const Path& path, std::string_view text);
 
 // Lines of a text file as a header or footer is copied: split at LF (a CR before it dropped); an
 // empty file is one empty line, and a final line end adds no line. Failures throw FileError.
-std::vector<std::string> readTextLines(const std::string& path);
+std::vector<std::string> readTextLines(const Path& path);
 
-// Copies a picture unless the target exists; any failure is ignored.
-void copyPictureIfAbsent(const std::string& source, const std::string& target);
+// Copies a picture unless the target exists; any failure is ignored. The copy is written whole
+// under a temporary name first, so a failed copy leaves no file (a later export tries again).
+void copyPictureIfAbsent(const Path& source, const Path& target);
 
 // What an HTML page needs besides its own text: the lines of its header and footer files, and
-// copying a picture (full path) beside the page under a plain file name.
+// copying a picture beside the page under a plain file name. Files are named as the HTML style
+// stores them: a full path, or a bare name of the program folder.
 struct PageFiles {
-    std::function<std::vector<std::string>(const std::string& path)> readLines;
-    std::function<void(const std::string& source, const std::string& name)> copyBeside;
+    std::function<std::vector<std::string>(const std::string& stored)> readLines;
+    std::function<void(const std::string& stored, const std::string& name)> copyBeside;
 };
 // The real ones for a page written to `pagePath`.
-PageFiles pageFilesBeside(const std::string& pagePath);
+PageFiles pageFilesBeside(const Path& pagePath, const Path& programFolder);
 
 // Splits at every CR LF; an empty text is one empty line.
 std::vector<std::string> splitCrLf(const std::string& text);

@@ -247,17 +247,16 @@ void writeSetReportHtml(ReportSink& out, SetReport report, const SetReportData& 
     writePageFoot(out, data.set + names.created, style, files);
 }
 
-void exportSetReportText(const std::string& path, SetReport report, const SetReportData& data,
-                         const ReportStamp& stamp)
+void exportSetReportText(const Path& path, SetReport report, const SetReportData& data, const ReportStamp& stamp)
 {
     writeReportFile(path, setReportText(report, data, stamp));
 }
 
-void exportSetReportHtml(const std::string& path, SetReport report, const SetReportData& data,
-                         const HtmlStyleRecord& style)
+void exportSetReportHtml(const Path& path, SetReport report, const SetReportData& data, const HtmlStyleRecord& style,
+                         const Path& programFolder)
 {
     FileSink out(path);
-    writeSetReportHtml(out, report, data, style, pageFilesBeside(path));
+    writeSetReportHtml(out, report, data, style, pageFilesBeside(path, programFolder));
     out.close();
 }
 

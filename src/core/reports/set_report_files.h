@@ -40,9 +40,8 @@ std::string setReportText(SetReport report, const SetReportData& data, const Rep
 void writeSetReportHtml(ReportSink& out, SetReport report, const SetReportData& data, const HtmlStyleRecord& style,
                         const PageFiles& files);
 
-void exportSetReportText(const std::string& path, SetReport report, const SetReportData& data,
-                         const ReportStamp& stamp);
-void exportSetReportHtml(const std::string& path, SetReport report, const SetReportData& data,
-                         const HtmlStyleRecord& style);
+void exportSetReportText(const Path& path, SetReport report, const SetReportData& data, const ReportStamp& stamp);
+void exportSetReportHtml(const Path& path, SetReport report, const SetReportData& data, const HtmlStyleRecord& style,
+                         const Path& programFolder);
 
 } // namespace strakon

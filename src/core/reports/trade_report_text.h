@@ -11,7 +11,7 @@
 
 namespace strakon {
 
-inline constexpr const char* kTradeReportFileName = "Trades.txt";
+inline constexpr char kTradeReportFileName[] = "Trades.txt";
 
 // The report for the chosen partners, in the order given; `trades` is nothing when there is no
 // log, which gives an empty file.

@@ -69,7 +69,7 @@ TEST(Preferences, DamagedFilesEndWithTheFileErrorAndStayAsTheyWere)
             read(dir.folders());
             ADD_FAILURE() << "a short preferences file was accepted";
         } catch (const FileError& e) {
-            EXPECT_STREQ("Read beyond end of file", e.what());
+            EXPECT_EQ("Read beyond end of file", e.text());
         }
     }
     EXPECT_EQ(shortFile, dir.readBytes(dir.programFile("settings.mbs")));

@@ -21,7 +21,7 @@ std::string startupError(AppState& state)
     try {
         runStartup(state);
     } catch (const FileError& e) {
-        return e.what();
+        return e.text();
     }
     return "";
 }
@@ -158,33 +158,66 @@ TEST_F(Startup, FileErrorsEndStartupKeepingWhatWasFilled)
     // No Art folder at all, with preferences already there.
     {
         writeSettingsFile(dir.folders(), SettingsRecord::defaults());
-        std::filesystem::rename(dir.folders().art, dir.folders().art + ".away");
+        std::filesystem::rename(dir.folders().art.native(), (dir.folders().art + ".away").native());
         AppState state = dir.state();
         EXPECT_EQ("File not found", startupError(state));
         EXPECT_EQ(SettingsRecord::defaults(), state.settings);
         EXPECT_FALSE(state.StartupDone);
-        std::filesystem::rename(dir.folders().art + ".away", dir.folders().art);
+        std::filesystem::rename((dir.folders().art + ".away").native(), dir.folders().art.native());
     }
-    // An index shorter than one record.
+    // An empty set file in the Art folder stops its own installation only.
     {
-        dir.writeBytes(indexPath(dir.folders()), std::vector<std::uint8_t>(100, 0));
-        AppState state = dir.state();
-        EXPECT_EQ("Read beyond end of file", startupError(state));
-        EXPECT_EQ(2u, state.installSetMenu.size());
-        EXPECT_TRUE(state.cardList.empty());
-        EXPECT_EQ(100u, dir.readBytes(indexPath(dir.folders())).size());
-    }
-    // An empty set file in the Art folder.
-    {
+        AppState working = dir.state();
+        runStartup(working);
         dir.writeBytes(dir.artFile("Broken.set"), {});
         AppState state = dir.state();
-        EXPECT_EQ("Read beyond end of file", startupError(state));
+        EXPECT_EQ("", startupError(state));
+        EXPECT_EQ("Broken (0.0)", state.installSetMenu[1].caption);
+        EXPECT_EQ(working.cardList.names(), state.cardList.names());
+    }
+}
+
+// The index is derived from the set files: one that cannot be read through is built again, and
+// bytes after the last whole record of any record file are no record.
+TEST_F(Startup, ADamagedIndexIsRebuiltAndStrayBytesAreIgnored)
+{
+    writeSettingsFile(dir.folders(), SettingsRecord::defaults()); // not a first run: every set goes in
+    AppState first = dir.state();
+    runStartup(first);
+    const auto names = first.cardList.names();
+    const auto index = dir.readBytes(indexPath(dir.folders()));
+    auto startsWith = [&](const std::vector<std::uint8_t>& bytes) {
+        dir.writeBytes(indexPath(dir.folders()), bytes);
+        AppState state = dir.state();
+        EXPECT_EQ("", startupError(state));
+        EXPECT_EQ(names, state.cardList.names());
+    };
+    {
+        SCOPED_TRACE("an index too short for its header");
+        startsWith(std::vector<std::uint8_t>(100, 0));
+        EXPECT_EQ(index, dir.readBytes(indexPath(dir.folders())));
+    }
+    {
+        SCOPED_TRACE("stray bytes after the index and the banned list");
+        auto stray = index;
+        stray.insert(stray.end(), {1, 2, 3});
+        dir.writeBytes(dir.programFile("banned.crd"), {4, 'Z', 'e', 'u', 's'});
+        startsWith(stray);
+        EXPECT_EQ(stray, dir.readBytes(indexPath(dir.folders()))); // readers leave them where they are
+    }
+    {
+        SCOPED_TRACE("an entry naming a record its set file does not have");
+        std::vector<CardIndexEntry> entries = dir.readIndexEntries();
+        entries[0].SetRecord[0] = 999;
+        dir.writeIndex(kIndexVersion, entries);
+        startsWith(dir.readBytes(indexPath(dir.folders())));
+        EXPECT_EQ(index, dir.readBytes(indexPath(dir.folders())));
     }
 }
 
 TEST_F(Startup, FirstRunWithoutLimitedEndsWithFileNotFoundAndNoIndex)
 {
-    std::filesystem::remove(dir.artFile("Limited.set"));
+    std::filesystem::remove(dir.artFile("Limited.set").native());
     AppState state = dir.state();
     EXPECT_EQ("File not found", startupError(state));
     EXPECT_TRUE(fileExists(dir.programFile("settings.mbs")));

@@ -185,22 +185,19 @@ TEST(CardIndex, ScanVisitsEveryEntryInFileOrderAfterTheHeader)
     EXPECT_EQ(seen, entries);
 }
 
-TEST(CardIndex, IndexShorterThanOneRecordIsReadBeyondEndOfFile)
+// Start-up takes an index too short for its header for one of an unreadable version (and builds
+// it again); a scan of it is a damaged file.
+TEST(CardIndex, IndexShorterThanOneRecordHasNoVersionAndCannotBeScanned)
 {
     ProgramFolder folder;
     folder.writeBytes(indexPath(folder.folders()), std::vector<std::uint8_t>(CardIndexEntry::kSize - 1, 0));
-    const std::pair<const char*, std::function<void()>> readers[] = {
-        {"readIndexVersion", [&] { readIndexVersion(folder.folders()); }},
-        {"IndexScan", [&] { IndexScan scan(folder.folders()); }},
-    };
-    for (const auto& [what, read] : readers) {
-        try {
-            read();
-            ADD_FAILURE() << what << " read a record that is not there";
-        } catch (const FileError& e) {
-            EXPECT_EQ(e.kind(), FileError::Kind::ReadBeyondEnd) << what;
-            EXPECT_STREQ(e.what(), "Read beyond end of file") << what;
-        }
+    EXPECT_EQ("", readIndexVersion(folder.folders()));
+    try {
+        IndexScan scan(folder.folders());
+        ADD_FAILURE() << "scanned a record that is not there";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileError::Kind::ReadBeyondEnd);
+        EXPECT_EQ(indexPath(folder.folders()), e.path());
     }
 }
 
@@ -211,7 +208,7 @@ TEST(CardIndex, MissingIndexIsFileNotFound)
         findEntry(folder.folders(), "Atlas");
         ADD_FAILURE() << "no index, yet a search succeeded";
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.text(), "File not found");
     }
 }
 

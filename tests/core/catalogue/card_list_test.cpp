@@ -173,7 +173,7 @@ TEST(CardList, MissingSetFileKeepsTheCardsFoundBeforeIt)
             fillCardList(state, c.order);
             ADD_FAILURE() << "the fill read a set file that is not there";
         } catch (const FileError& e) {
-            EXPECT_STREQ(e.what(), "File not found");
+            EXPECT_EQ(e.text(), "File not found");
         }
         EXPECT_EQ(state.cardList.names(), c.kept);
         EXPECT_EQ(state.cardList.selected, -1); // a fill cut short shows no card

@@ -55,15 +55,29 @@ Bytes indexFile(const std::vector<Bytes>& entries)
     return file;
 }
 
-std::string path(const ProgramFolder& folder, const std::string& name) { return folder.programFile(name); }
+Path path(const ProgramFolder& folder, const std::string& name) { return folder.programFile(name); }
 
-TEST(CustomMerge, IntoAMissingCustomFileCopiesTheFile)
+// Card files made before the editor kept them in order, or made elsewhere, are taken in name
+// order: the index and "Custom.dbc" stay sorted.
+TEST(CustomMerge, IntoAMissingCustomFileCopiesTheCardsInNameOrder)
 {
     ProgramFolder folder;
-    const std::vector<CardRecord> cards{customCard("Zeus"), customCard("Atlas")}; // copied as they stand
-    writeCards(folder, "mine.dbc", cards);
+    writeCards(folder, "mine.dbc", {customCard("Zeus"), customCard("Atlas", 1), customCard("atlas", 2)});
     mergeCustomFiles(folder.folders(), {path(folder, "mine.dbc")});
-    EXPECT_EQ(folder.readBytes(path(folder, "Custom.dbc")), cardBytes(cards));
+    EXPECT_EQ(folder.readBytes(path(folder, "Custom.dbc")),
+              cardBytes({customCard("Atlas", 1), customCard("atlas", 2), customCard("Zeus")}));
+}
+
+// A user's file may carry any name, also one the program once used for its own temporary file.
+TEST(CustomMerge, AFileNamedLikeATemporaryFileKeepsItsCards)
+{
+    ProgramFolder folder;
+    writeCards(folder, "Custom.dbc", {customCard("Atlas")});
+    writeCards(folder, "temp.dbc", {customCard("Zeus")});
+    EXPECT_EQ(customFilesToMerge(folder.folders()), std::vector<Path>{"temp.dbc"});
+    mergeCustomFiles(folder.folders(), {path(folder, "temp.dbc")});
+    EXPECT_EQ(folder.readBytes(path(folder, "Custom.dbc")), cardBytes({customCard("Atlas"), customCard("Zeus")}));
+    EXPECT_EQ(folder.readBytes(path(folder, "temp.dbc")), cardBytes({customCard("Zeus")}));
 }
 
 TEST(CustomMerge, ReplacesEqualNamesAndInterleavesTheRest)
@@ -121,7 +135,7 @@ TEST(CustomMerge, OffersTheCardFilesButCustom)
     ProgramFolder folder;
     for (const char* name : {"Custom.dbc", "b.dbc", "A.dbc", "deck.dkf"})
         folder.writeBytes(path(folder, name), {});
-    EXPECT_EQ(customFilesToMerge(folder.folders()), (std::vector<std::string>{"A.dbc", "b.dbc"}));
+    EXPECT_EQ(customFilesToMerge(folder.folders()), (std::vector<Path>{"A.dbc", "b.dbc"}));
 }
 
 TEST(CustomInstall, ReplacesAPrintedCardAndTwiceEqualsOnce)
@@ -138,6 +152,19 @@ TEST(CustomInstall, ReplacesAPrintedCardAndTwiceEqualsOnce)
     const Bytes once = folder.readBytes(indexPath(folder.folders()));
     EXPECT_EQ(once, indexFile({indexRecord("'Lucky'", {{"Custom", 0}}), indexRecord("atlas", {{"Custom", 1}}), banshee,
                                indexRecord("Zeus", {{"Custom", 3}})}));
+
+    // The same cards out of name order install the same entries, numbered as the file holds them.
+    writeCards(folder, "Custom.dbc",
+               {customCard("Zeus"), customCard("atlas"), customCard("'Lucky'"), customCard("ATLAS")});
+    uninstallCustomCards(folder.folders());
+    installCustomCards(folder.folders());
+    EXPECT_EQ(folder.readBytes(indexPath(folder.folders())),
+              indexFile({indexRecord("'Lucky'", {{"Custom", 2}}), indexRecord("atlas", {{"Custom", 1}}), banshee,
+                         indexRecord("Zeus", {{"Custom", 0}})}));
+    writeCards(folder, "Custom.dbc",
+               {customCard("'Lucky'"), customCard("atlas"), customCard("ATLAS"), customCard("Zeus")});
+    uninstallCustomCards(folder.folders());
+    installCustomCards(folder.folders());
     EXPECT_FALSE(fileExists(path(folder, "temp.mbd")));
 
     const auto found = findEntry(folder.folders(), "Atlas");

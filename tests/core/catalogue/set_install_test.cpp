@@ -225,21 +225,54 @@ TEST(SetInstall, InstalledSetsFillInOrderAndTheLastSlotIsReused)
     EXPECT_EQ(readSettingsFile(folder.folders())->InstalledSets, expected);
 }
 
-// Merging a set a second time doubles its slots in the index, but the set lists keep one line each.
-TEST(SetInstall, InstallingTwiceListsTheSetOnce)
+// A set merged into an index that lists it already (a stop between the index and the preferences,
+// or a set the 19-set limit pushed out of the preferences) keeps one slot per set; the set lists
+// keep one line each.
+TEST(SetInstall, InstallingASetTheIndexListsKeepsItsSlots)
+{
+    ProgramFolder folder;
+    folder.writeSet("Limited", {card("Atlas"), card("Zeus")});
+    folder.writeSet("Extra", {card("Zeus")}, std::nullopt);
+    AppState state = folder.state();
+
+    installSet(state, "Limited.set");
+    installSet(state, "Extra.set");
+    state.settings.InstalledSets[1] = ""; // the preferences never heard of Extra
+    installSet(state, "Extra.set");
+    installSet(state, "Limited.set");
+
+    EXPECT_EQ(folder.readIndexEntries(),
+              (std::vector<CardIndexEntry>{entry("Atlas", {{"Limited", 1}, {"Unlimited", 1}}),
+                                           entry("Zeus", {{"Extra", 0}, {"Limited", 2}, {"Unlimited", 2}})}));
+    EXPECT_EQ(state.setBox.names(), (std::vector<std::string>{"Extra", "Limited", "Unlimited"}));
+    EXPECT_EQ(state.setFilter.items().names(), (std::vector<std::string>{"Extra", "Limited"}));
+    EXPECT_EQ(state.settings.InstalledSets[0], "Limited.set");
+    EXPECT_EQ(state.settings.InstalledSets[1], "Extra.set");
+    EXPECT_EQ(state.settings.InstalledSets[2], "");
+}
+
+// A rebuild that cannot finish (a damaged set file) keeps the working index, the preferences and
+// the set lists as they were.
+TEST(SetInstall, AFailedRebuildLeavesTheProgramAsItWas)
 {
     ProgramFolder folder;
     folder.writeSet("Limited", {card("Atlas")});
     AppState state = folder.state();
+    rebuildIndex(state);
+    writeSettingsFile(folder.folders(), state.settings);
+    const auto index = folder.readBytes(folder.programFile("cards.mbd"));
+    const auto settings = folder.readBytes(folder.programFile("settings.mbs"));
+    const AppState before = state;
 
-    installSet(state, "Limited.set");
-    installSet(state, "Limited.set");
-
-    EXPECT_EQ(folder.readIndexEntries(), std::vector<CardIndexEntry>{entry(
-                                             "Atlas", {{"Limited", 1}, {"Unlimited", 1}, {"Limited", 1}, {"Unlimited", 1}})});
-    EXPECT_EQ(state.setBox.names(), (std::vector<std::string>{"Limited", "Unlimited"}));
-    EXPECT_EQ(state.setFilter.items().names(), std::vector<std::string>{"Limited"});
-    EXPECT_EQ(state.settings.InstalledSets[1], "Limited.set");
+    folder.writeSet("Zulu", {}, std::nullopt); // after Limited, so Limited is merged first
+    EXPECT_THROW(rebuildIndex(state), FileError);
+    EXPECT_EQ(index, folder.readBytes(folder.programFile("cards.mbd")));
+    EXPECT_EQ(settings, folder.readBytes(folder.programFile("settings.mbs")));
+    EXPECT_EQ(before.settings, state.settings);
+    EXPECT_EQ(before.setBox.names(), state.setBox.names());
+    EXPECT_EQ(before.setFilter.items().names(), state.setFilter.items().names());
+    EXPECT_EQ((std::vector<Path>{"Limited.set", "Zulu.set"}), listFiles(folder.folders().art, "", LetterCase::Exact));
+    EXPECT_EQ((std::vector<Path>{"cards.mbd", "settings.mbs"}), listFiles(folder.folders().program, "", LetterCase::Exact));
 }
 
 // A set file that cannot be read through stops the installation: the old index stays byte for
@@ -253,14 +286,6 @@ TEST(SetInstall, FailedInstallLeavesEverythingAsItWas)
     } cases[] = {
         {"header only", [](const ProgramFolder& f) { f.writeSet("Broken", {}); }, "Read beyond end of file"},
         {"empty file", [](const ProgramFolder& f) { f.writeSet("Broken", {}, std::nullopt); },
-         "Read beyond end of file"},
-        {"last record cut short",
-         [](const ProgramFolder& f) {
-             f.writeSet("Broken", {card("Atlas"), card("Zeus")});
-             auto bytes = f.readBytes(f.artFile("Broken.set"));
-             bytes.resize(bytes.size() + 100, 0);
-             f.writeBytes(f.artFile("Broken.set"), bytes);
-         },
          "Read beyond end of file"},
         {"missing file", [](const ProgramFolder&) {}, "File not found"},
     };
@@ -280,12 +305,13 @@ TEST(SetInstall, FailedInstallLeavesEverythingAsItWas)
                 installSet(state, "Broken.set");
                 ADD_FAILURE() << "the installation went through";
             } catch (const FileError& e) {
-                EXPECT_STREQ(e.what(), c.error);
+                EXPECT_EQ(e.text(), c.error);
             }
 
             EXPECT_EQ(fileExists(folder.programFile("cards.mbd")), withIndex);
             EXPECT_EQ(folder.readBytes(folder.programFile("cards.mbd")), indexBefore);
-            EXPECT_FALSE(fileExists(folder.programFile("temp.mbd")));
+            EXPECT_EQ(withIndex ? std::vector<Path>{"cards.mbd"} : std::vector<Path>{},
+                      listFiles(folder.folders().program, "", LetterCase::Exact));
             EXPECT_EQ(state.settings.InstalledSets[0], "Limited.set");
             EXPECT_EQ(state.settings.InstalledSets[1], "");
             EXPECT_FALSE(fileExists(folder.programFile("settings.mbs")));
@@ -301,7 +327,7 @@ void writeArtFolder(const ProgramFolder& folder)
     folder.writeSet("arsenal", {card("Atlas"), card("Zeus")}, std::nullopt);
     folder.writeSet("Limited", {card("Atlas")}, "1.0");
     folder.writeSet("Readme", {card("Xylo")});
-    std::filesystem::rename(folder.artFile("Readme.set"), folder.artFile("Readme.SET"));
+    std::filesystem::rename(folder.artFile("Readme.set").native(), folder.artFile("Readme.SET").native());
     folder.writeBytes(folder.artFile("notes.txt"), {1, 2, 3});
 }
 
@@ -312,11 +338,13 @@ TEST(SetInstall, InstallSetMenuListsSetFilesWithTheirVersions)
 
     const auto items = readInstallSetMenu(folder.folders());
 
-    ASSERT_EQ(items.size(), 2u);
+    // Set files are found whatever the letter case of their ending.
+    ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].setName, "arsenal");
     EXPECT_EQ(items[0].caption, "arsenal (0.0)");
     EXPECT_EQ(items[1].setName, "Limited");
     EXPECT_EQ(items[1].caption, "Limited (1.0)");
+    EXPECT_EQ(items[2].caption, "Readme (1.0)");
 
     CardRecord header;
     header.Name = "2.1";
@@ -340,12 +368,14 @@ TEST(SetInstall, RebuildInstallsEverySetFileInNameOrder)
 
     EXPECT_EQ(folder.readIndexEntries(),
               (std::vector<CardIndexEntry>{entry("Atlas", {{"Limited", 1}, {"Unlimited", 1}, {"arsenal", 0}}),
-                                           entry("Zeus", {{"arsenal", 1}})}));
+                                           entry("Xylo", {{"Readme", 1}}), entry("Zeus", {{"arsenal", 1}})}));
     EXPECT_EQ(state.settings.InstalledSets[0], "arsenal.set");
     EXPECT_EQ(state.settings.InstalledSets[1], "Limited.set");
-    EXPECT_EQ(state.settings.InstalledSets[2], "");
-    EXPECT_EQ(state.setBox.names(), (std::vector<std::string>{"arsenal", "Limited", "Unlimited"}));
-    EXPECT_EQ(state.setFilter.items().names(), (std::vector<std::string>{"arsenal", "Limited"}));
+    EXPECT_EQ(state.settings.InstalledSets[2], "Readme.SET");
+    EXPECT_EQ(state.settings.InstalledSets[3], "");
+    EXPECT_EQ(readSettingsFile(folder.folders())->InstalledSets, state.settings.InstalledSets);
+    EXPECT_EQ(state.setBox.names(), (std::vector<std::string>{"arsenal", "Limited", "Readme", "Unlimited"}));
+    EXPECT_EQ(state.setFilter.items().names(), (std::vector<std::string>{"arsenal", "Limited", "Readme"}));
     EXPECT_TRUE(state.StartupDone);
     EXPECT_TRUE(state.cardList.empty()) << "the rebuild runs before start-up is done";
 }

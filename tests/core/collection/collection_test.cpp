@@ -200,14 +200,18 @@ TEST_F(CollectionTest, NamesThatCannotBeFileNamesAreRefused)
         EXPECT_TRUE(state.users.empty());
         EXPECT_TRUE(state.tradeUsers.empty());
     }
-    EXPECT_TRUE(listFiles(dir.folders().program, ".usf").empty());
-    EXPECT_FALSE(fileExists(dir.folders().art + "/../escape.usf"));
+    EXPECT_TRUE(listUserNames(dir.folders()).empty());
+    EXPECT_FALSE(fileExists(dir.folders().art / "../escape.usf"));
 
     for (const std::string& name : {std::string(100, 'x'), std::string("Mary O'Neil"), std::string("Jos\xe9")}) {
         AppState state = stateWithSet("Limited");
         EXPECT_FALSE(addUser(state, name)) << name;
-        EXPECT_TRUE(fileExists(dir.programFile(name + ".usf"))) << name;
+        EXPECT_TRUE(fileExists(userFilePath(dir.folders(), name))) << name;
     }
+    // A name is text of the program (one byte a letter); its file is named in the system's UTF-8,
+    // and the user list reads it back as the same name.
+    EXPECT_TRUE(fileExists(dir.programFile("Jos\xc3\xa9.usf")));
+    EXPECT_EQ((std::vector<std::string>{"Jos\xe9", "Mary O'Neil", std::string(100, 'x')}), listUserNames(dir.folders()));
 }
 
 TEST_F(CollectionTest, DeletingUsersChoosesTheFirstRemainingOrNone)

@@ -36,7 +36,12 @@ TradeFields fields(const std::string& user, const std::string& last, const std::
 
 class TradeLogTest : public ::testing::Test {
 protected:
-    std::string log() const { return tradeLogPath(dir.folders()); }
+    Path log() const { return tradeLogPath(dir.folders()); }
+    // No temporary file is left beside the log.
+    bool onlyTheLog() const
+    {
+        return listFiles(dir.folders().program, "", LetterCase::Exact) == std::vector<Path>{"trades.lst"};
+    }
     Bytes logBytes() const { return dir.readBytes(log()); }
     int append(const TradeFields& f, TradeAnswer a = TradeAnswer::None)
     {
@@ -74,7 +79,7 @@ TEST_F(TradeLogTest, WritesEntriesCellByCell)
     cell(expected, 1, 'N');
 
     EXPECT_EQ(expected, logBytes());
-    EXPECT_FALSE(fileExists(dir.programFile(kTradeLogTempName)));
+    EXPECT_TRUE(onlyTheLog());
 
     const auto back = readTrade(dir.folders(), 1);
     ASSERT_TRUE(back);
@@ -138,7 +143,7 @@ TEST_F(TradeLogTest, RemovalRenumbersAndTheNextAddFollowsOn)
     const Bytes after = logBytes();
     const std::size_t firstSize = (5 + 3 + 1 + 6 + 8 + 3) * kTradeCellSize;
     EXPECT_EQ(third, Bytes(after.begin() + std::ptrdiff_t(firstSize), after.begin() + std::ptrdiff_t(firstSize + third.size())));
-    EXPECT_FALSE(fileExists(dir.programFile(kTradeLogTempName)));
+    EXPECT_TRUE(onlyTheLog());
 }
 
 TEST_F(TradeLogTest, ModifyRewritesOneEntryAndKeepsTheOthersByteForByte)
@@ -279,7 +284,6 @@ TEST_F(TradeLogTest, DamagedLogsAreReadBeyondEndAndNeverRewritten)
         {"a length running past its entry", withTail(lengthPastEntry)},
         {"a huge length in a short entry", withTail(hugeLength)},
         {"no mark where an entry starts", withTail(noMark)},
-        {"a piece of a cell at the end", withTail({0x01, 0x02})},
         {"only a mark", Bytes{0x89, 0x13, ' ', 0}},
     };
     for (const auto& c : cases) {
@@ -299,8 +303,18 @@ TEST_F(TradeLogTest, DamagedLogsAreReadBeyondEndAndNeverRewritten)
         EXPECT_TRUE(beyondEnd([&] { replaceTrade(dir.folders(), 2, fields("bob", "B", ""), TradeAnswer::None); }));
         EXPECT_TRUE(beyondEnd([&] { removeTrade(dir.folders(), 1); }));
         EXPECT_EQ(c.bytes, logBytes());
-        EXPECT_FALSE(fileExists(dir.programFile(kTradeLogTempName)));
+        EXPECT_TRUE(onlyTheLog());
     }
+}
+
+TEST_F(TradeLogTest, BytesAfterTheLastWholeCellAreNoPartOfTheLog)
+{
+    append(fields("alice", "Smith", "Ann"));
+    Bytes stray = logBytes();
+    stray.insert(stray.end(), {0x01, 0x02});
+    dir.writeBytes(log(), stray);
+    EXPECT_EQ(std::vector<std::string>{"Smith, Ann - 3/5/98   [1]"}, listOf("alice"));
+    EXPECT_EQ(stray, logBytes()); // a reader leaves them where they are
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace strakon {
 namespace {
@@ -29,7 +30,7 @@ const std::string kNoneSelected = "     You are trying to remove a Banned Card f
 
 class BannedList : public ::testing::Test {
 protected:
-    std::string path() const { return dir.programFile("banned.crd"); }
+    Path path() const { return dir.programFile("banned.crd"); }
     std::vector<std::uint8_t> fileBytes() const { return dir.readBytes(path()); }
     void startWith(const std::vector<std::uint8_t>& bytes)
     {
@@ -113,13 +114,15 @@ TEST_F(BannedList, RemovingWhenTheFileIsGoneLeavesAnEmptyFile)
 TEST_F(BannedList, AFailedWriteLeavesTheListAlone)
 {
     // A folder in the file's place makes the write fail, whoever runs the test.
-    std::filesystem::create_directory(path());
+    std::filesystem::create_directory(path().native());
     EXPECT_THROW(includeBannedCard(dir.folders(), banned, "Atlas"), FileError);
     EXPECT_TRUE(banned.empty());
 
-    std::filesystem::remove(path());
+    // So does a file without write permission.
+    std::filesystem::remove(path().native());
     startWith(records({"Atlas", "Mad Dog"}));
-    std::filesystem::create_directory(dir.programFile("temp.crd"));
+    ::chmod(path().c_str(), 0444);
+    EXPECT_THROW(includeBannedCard(dir.folders(), banned, "Zeus"), FileError);
     EXPECT_THROW(removeBannedCard(dir.folders(), banned, 0), FileError);
     EXPECT_EQ((std::vector<std::string>{"Atlas", "Mad Dog"}), banned.names());
     EXPECT_EQ(records({"Atlas", "Mad Dog"}), fileBytes());

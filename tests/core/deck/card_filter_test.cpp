@@ -150,7 +150,7 @@ TEST(CardFilter, EntryTestsRunBeforeTheRecordIsRead)
         fillCardList(c.state, CardListOrder::Alphabetical);
         ADD_FAILURE() << "the fill read a set file that is not there";
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.text(), "File not found");
     }
     EXPECT_EQ(c.state.cardList.names(), Names{"Arsenal Only"});
 }

@@ -26,7 +26,7 @@ protected:
             return yes;
         };
         dialogs.tell = [this](const std::string& m) { told.push_back(m); };
-        dialogs.askSaveFile = [this](const std::string& proposal) -> std::optional<std::string> {
+        dialogs.askSaveFile = [this](const Path& proposal) -> std::optional<Path> {
             proposals.push_back(proposal);
             return savePath;
         };
@@ -42,8 +42,9 @@ protected:
     AppState state = dir.state();
     DeckDialogs dialogs;
     bool yes = true;
-    std::optional<std::string> savePath;
-    std::vector<std::string> questions, told, proposals;
+    std::optional<Path> savePath;
+    std::vector<std::string> questions, told;
+    std::vector<Path> proposals;
 };
 
 TEST_F(DeckCommands, NewAsksOnlyWithChangesAndClearingTextIsAChange)
@@ -68,7 +69,7 @@ TEST_F(DeckCommands, NewAsksOnlyWithChangesAndClearingTextIsAChange)
 
 TEST_F(DeckCommands, SaveAsProposesTheDeckNameWhenItCanBeAFile)
 {
-    const std::string folder = dir.folders().program;
+    const Path folder = dir.folders().program;
     dir.writeBytes(dir.programFile("Existing.dkf"), {1, 2, 3});
     const struct {
         const char* name;
@@ -76,7 +77,9 @@ TEST_F(DeckCommands, SaveAsProposesTheDeckNameWhenItCanBeAFile)
     } cases[] = {{"", "newdeck.dkf"}, {"Wolf Assault", "Wolf Assault.dkf"}, {"a/b", "newdeck.dkf"},
                  {"what?", "newdeck.dkf"}, {"..", "newdeck.dkf"}, {"Existing", "Existing.dkf"}};
     for (const auto& c : cases)
-        EXPECT_EQ(c.proposal, proposedDeckFileName(folder, c.name)) << c.name;
+        EXPECT_EQ(Path::fromNative(c.proposal), proposedDeckFileName(folder, c.name)) << c.name;
+    // The deck name is the program's text; the file's name is the system's.
+    EXPECT_EQ(Path::fromNative("M\xc3\xbcller.dkf"), proposedDeckFileName(folder, "M\xfcller"));
     EXPECT_EQ((std::vector<std::uint8_t>{1, 2, 3}), dir.readBytes(dir.programFile("Existing.dkf")));
     EXPECT_FALSE(fileExists(dir.programFile("Wolf Assault.dkf")));
 }
@@ -96,7 +99,7 @@ TEST_F(DeckCommands, SaveWritesOnlyAValidDeckAndBindsIt)
     state.deck.entries[0] = "6 - Atlas";
     state.deck.name = "Heavy";
     EXPECT_TRUE(saveDeck(state, dialogs));
-    EXPECT_EQ((std::vector<std::string>{"Heavy.dkf"}), proposals);
+    EXPECT_EQ((std::vector<Path>{"Heavy.dkf"}), proposals);
     EXPECT_TRUE(fileExists(*savePath));
     EXPECT_TRUE(state.deck.hasFileName);
     EXPECT_FALSE(state.deck.modified);
@@ -124,7 +127,7 @@ TEST_F(DeckCommands, OpenReadsSortsAndConvertsOlderFiles)
     add("Raid");
     add("Atlas");
     state.deck.name = "Mixed";
-    const std::string path = dir.programFile("mixed.dkf");
+    const Path path = dir.programFile("mixed.dkf");
     writeDeckFile(path, state.deck);
 
     AppState other = dir.state();
@@ -141,7 +144,7 @@ TEST_F(DeckCommands, ARefusedOrDamagedFileLeavesTheDeckAsItWas)
     add("Atlas");
     state.deck.modified = true;
     const Deck before = state.deck;
-    const std::string damaged = dir.programFile("damaged.dkf");
+    const Path damaged = dir.programFile("damaged.dkf");
     dir.writeBytes(damaged, {6, 0, ' ', 0, 0, 0, 'v'});
     EXPECT_THROW(openDeck(state, damaged, true, dialogs), FileError);
     EXPECT_EQ(before.entries, state.deck.entries);

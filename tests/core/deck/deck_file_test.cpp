@@ -82,7 +82,7 @@ protected:
     std::vector<std::string> folderContents() const
     {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir.folders().program))
+        for (const auto& e : std::filesystem::directory_iterator(dir.folders().program.native()))
             names.push_back(e.path().filename().string());
         return names;
     }
@@ -90,7 +90,7 @@ protected:
     DeckFileRead read(char order = 'M', const CardLookup& lookup = kNoCards) { return readDeckFile(path, deck, order, lookup); }
 
     ProgramFolder dir;
-    std::string path = dir.programFile("deck.dkf");
+    Path path = dir.programFile("deck.dkf");
     Deck deck;
 };
 
@@ -137,7 +137,7 @@ TEST_F(DeckFileTest, FilledDeckIsWrittenInLayoutOrder)
     EXPECT_EQ(expected.bytes, dir.readBytes(path));
 }
 
-TEST_F(DeckFileTest, RoundTripKeepsTheDeckAndMemosGainALineBreak)
+TEST_F(DeckFileTest, RoundTripKeepsTheDeckAndItsMemosExactly)
 {
     Deck saved;
     saved.affiliation = 15;
@@ -161,8 +161,16 @@ TEST_F(DeckFileTest, RoundTripKeepsTheDeckAndMemosGainALineBreak)
     EXPECT_EQ(saved.typeLists, deck.typeLists);
     EXPECT_EQ(saved.counters, deck.counters);
     EXPECT_EQ(saved.entries, deck.entries);
-    EXPECT_EQ("Line one\r\nLine two\r\n", deck.strategies);
-    EXPECT_EQ("", deck.misc); // an empty memo stays empty
+    EXPECT_EQ("Line one\r\nLine two", deck.strategies); // no line break added
+    EXPECT_EQ("", deck.misc);
+
+    // Opening and saving an unchanged deck leaves its file byte for byte, however often.
+    const auto bytes = dir.readBytes(path);
+    for (int i = 0; i < 3; ++i) {
+        read('M');
+        writeDeckFile(path, deck);
+    }
+    EXPECT_EQ(bytes, dir.readBytes(path));
 }
 
 TEST_F(DeckFileTest, TextsBeyondTheSixteenBitCountAreCut)
@@ -180,8 +188,8 @@ TEST_F(DeckFileTest, TextsBeyondTheSixteenBitCountAreCut)
         saved.misc = "after";
         writeDeckFile(path, saved);
         read();
-        EXPECT_EQ(c.kept + "\r\n", deck.strategies);
-        EXPECT_EQ("after\r\n", deck.misc); // what follows the cut text is still in step
+        EXPECT_TRUE(c.kept == deck.strategies);
+        EXPECT_EQ("after", deck.misc); // what follows the cut text is still in step
     }
 }
 
@@ -196,8 +204,8 @@ TEST_F(DeckFileTest, ReplacementLeavesNoTemporaryFile)
     EXPECT_EQ(std::vector<std::string>{"deck.dkf"}, folderContents());
 
     // A target that cannot be replaced (a folder) fails and takes the temporary file away with it.
-    const std::string blocked = dir.programFile("blocked.dkf");
-    std::filesystem::create_directory(blocked);
+    const Path blocked = dir.programFile("blocked.dkf");
+    std::filesystem::create_directory(blocked.native());
     EXPECT_THROW(writeDeckFile(blocked, Deck{}), FileError);
     auto names = folderContents();
     std::sort(names.begin(), names.end());
@@ -247,7 +255,7 @@ TEST_F(DeckFileTest, RecordLayoutsWithVehicleSpeedsAreReadWhole)
         EXPECT_EQ(std::vector<std::string>{"Elemental"}, deck.typeLists[BattleArmorCards]);
         EXPECT_EQ(numberedCounters(), deck.counters);
         EXPECT_EQ(5u, deck.entries.size());
-        EXPECT_EQ("Plan\r\n", deck.strategies);
+        EXPECT_EQ("Plan", deck.strategies);
     }
 }
 
@@ -290,7 +298,7 @@ TEST_F(DeckFileTest, CharacterLayoutIsReadWithItsMemosOrResourceRecount)
         const char* resources;
     } cases[] = {
         {"v1.0b", {}, "", "3"}, // no memo blocks; resources recounted from the entries
-        {"v1.5", {"2", "Line one\r\n", "Line two", "0"}, "Line one\r\nLine two\r\n", "2"},
+        {"v1.5", {"2", "Line one\r\n", "Line two", "0"}, "Line one\r\nLine two", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);

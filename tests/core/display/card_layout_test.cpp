@@ -117,7 +117,8 @@ struct Pictures {
         in.programFolder = "/prog";
         in.artFolder = "/art";
         in.random = std::move(random);
-        in.loadPicture = [this](const std::string& path) -> std::optional<Image> {
+        in.loadPicture = [this](const Path& picture) -> std::optional<Image> {
+            const std::string& path = picture.native();
             requested.push_back(path);
             if (missing.count(path))
                 return std::nullopt;
@@ -288,11 +289,16 @@ TEST(CardLayout, ArtFrameAndInfoLineFollowTheCardType)
     }
 }
 
+std::string errorText(const CardPaintResult& result)
+{
+    return result.missingPicture ? cannotOpenFileMessage(*result.missingPicture) : "";
+}
+
 TEST(CardLayout, MissingArtLeavesTheAreaBlackWithoutError)
 {
     const auto p = paint(cardOf("ISMech"), {"/art/atlas.jpg"});
     EXPECT_TRUE(p->canvas.of(Call::StretchImage).empty());
-    EXPECT_FALSE(p->result.error);
+    EXPECT_FALSE(p->result.missingPicture);
     // Painting went on to the end.
     EXPECT_EQ(1u, p->canvas.textsOf("Illus. Someone").size());
 }
@@ -542,7 +548,7 @@ TEST(CardLayout, AffiliationPanelAndIcons)
             card.Affiliation[i] = k.affiliations[i];
         const auto p = paint(card);
         EXPECT_EQ(k.drawn, p->pictures.drawn(p->canvas));
-        EXPECT_FALSE(p->result.error);
+        EXPECT_FALSE(p->result.missingPicture);
     }
 }
 
@@ -578,7 +584,7 @@ TEST(CardLayout, MissingFixedPictureStopsPaintingWithItsPath)
     card.Flavor[0] = "Text";
 
     auto p = paint(card, {"/prog/cwico.jpg"});
-    EXPECT_EQ("Cannot open file /prog/cwico.jpg", p->result.error.value_or(""));
+    EXPECT_EQ("Cannot open file /prog/cwico.jpg", errorText(p->result));
     // The panel was the last thing drawn; the speed symbol never came.
     EXPECT_EQ((Drawn{{"/prog/affol.jpg", {0, 139}}}), p->pictures.drawn(p->canvas));
     EXPECT_EQ(Call::DrawImage, p->canvas.calls.back().op);
@@ -588,12 +594,12 @@ TEST(CardLayout, MissingFixedPictureStopsPaintingWithItsPath)
     EXPECT_EQ((std::vector<std::string>{"Text"}), p->result.memo.lines);
 
     p = paint(card, {"/prog/affol.jpg"});
-    EXPECT_EQ("Cannot open file /prog/affol.jpg", p->result.error.value_or(""));
+    EXPECT_EQ("Cannot open file /prog/affol.jpg", errorText(p->result));
     EXPECT_TRUE(p->pictures.drawn(p->canvas).empty());
     EXPECT_EQ(p->pictures.requested.back(), "/prog/affol.jpg");
 
     p = paint(card, {"/prog/fast.jpg"});
-    EXPECT_EQ("Cannot open file /prog/fast.jpg", p->result.error.value_or(""));
+    EXPECT_EQ("Cannot open file /prog/fast.jpg", errorText(p->result));
     EXPECT_EQ(2u, p->pictures.drawn(p->canvas).size());
 }
 

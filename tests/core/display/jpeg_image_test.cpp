@@ -139,7 +139,7 @@ TEST(JpegImage, RefusesPicturesWiderThanTheCap)
 TEST(JpegImage, ReadsFiles)
 {
     test::ProgramFolder folder;
-    const std::string path = folder.programFile("affol.jpg");
+    const Path path = folder.programFile("affol.jpg");
     folder.writeBytes(path, redBlue());
     const std::optional<Image> image = decodeJpegFile(path);
     ASSERT_TRUE(image);

@@ -4,10 +4,12 @@
 #include "core/app/preferences.h"
 #include "core/catalogue/custom_cards.h"
 #include "core/catalogue/set_install.h"
+#include "core/collection/collection.h"
 #include "core/collection/trade_log.h"
 #include "core/deck/banned_list.h"
 #include "core/deck/deck_file.h"
 #include "core/io/file_system.h"
+#include "core/reports/report_output.h"
 
 #include "support/program_folder.h"
 
@@ -32,7 +34,7 @@ using test::ProgramFolder;
 
 // Kills a child that rewrites a file over and over at random moments; after each kill the file
 // must be one of the versions the child writes.
-void expectWholeFileAfterKills(const std::string& path, const std::vector<std::vector<std::uint8_t>>& versions,
+void expectWholeFileAfterKills(const Path& path, const std::vector<std::vector<std::uint8_t>>& versions,
                                const std::function<void(int version)>& write)
 {
     std::mt19937 random(12345);
@@ -46,7 +48,7 @@ void expectWholeFileAfterKills(const std::string& path, const std::vector<std::v
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path.native(), std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         EXPECT_NE(versions.end(), std::find(versions.begin(), versions.end(), bytes)) << "round " << round << ": " << bytes.size() << " bytes";
     }
@@ -78,7 +80,7 @@ TEST(CrashSafety, DeckFilesAreOldOrNew)
     large.name = "Large";
     for (int i = 0; i < 200; ++i)
         large.entries.push_back("1 - Card " + std::to_string(i));
-    const std::string path = dir.programFile("deck.dkf");
+    const Path path = dir.programFile("deck.dkf");
     writeDeckFile(path, large);
     const auto largeBytes = dir.readBytes(path);
     writeDeckFile(path, small);
@@ -90,7 +92,7 @@ TEST(CrashSafety, DeckFilesAreOldOrNew)
 // Start-up deletes an index of another version and rebuilds it from every set: the first set
 // creates the index, the next merges into it. A kill anywhere leaves no index (the next start
 // rebuilds it) or the whole one, never the first set's alone behind a valid header.
-TEST(CrashSafety, RebuiltIndexIsMissingOrWhole)
+TEST(CrashSafety, RebuiltIndexAtStartUpIsMissingOrWhole)
 {
     ProgramFolder dir;
     std::vector<CardRecord> limited, vanguard;
@@ -101,12 +103,73 @@ TEST(CrashSafety, RebuiltIndexIsMissingOrWhole)
     dir.writeSet("Limited", limited);
     dir.writeSet("Vanguard", vanguard);
     AppState state = dir.state();
-    const std::string index = dir.programFile("cards.mbd");
+    const Path index = dir.programFile("cards.mbd");
     rebuildIndex(state);
     const auto whole = dir.readBytes(index);
     expectWholeFileAfterKills(index, {{}, whole}, [&](int) {
         deleteFile(index);
         rebuildIndex(state);
+    });
+}
+
+// A rebuild of a working index ("rebuild") keeps the old one until the new one is whole.
+TEST(CrashSafety, RebuildKeepsTheOldIndexUntilTheNewIsWhole)
+{
+    ProgramFolder dir;
+    std::vector<CardRecord> few, many;
+    for (int i = 0; i < 300; ++i)
+        (i < 20 ? few : many).push_back(card("Card " + std::to_string(100 + i), "ISMech"));
+    dir.writeSet("Limited", few);
+    AppState state = dir.state();
+    rebuildIndex(state);
+    const Path index = dir.programFile("cards.mbd");
+    const auto before = dir.readBytes(index);
+    const Folders otherArt{dir.folders().program, Path::fromNative(dir.folders().art.native() + "2")};
+    std::filesystem::create_directory(otherArt.art.native());
+    std::filesystem::copy_file(dir.artFile("Limited.set").native(), (otherArt.art / "Limited.set").native());
+    ProgramFolder scratch;
+    scratch.writeSet("Vanguard", many);
+    std::filesystem::copy_file(scratch.artFile("Vanguard.set").native(), (otherArt.art / "Vanguard.set").native());
+    AppState other = state;
+    other.folders = otherArt;
+    rebuildIndex(other);
+    const auto after = dir.readBytes(index);
+    expectWholeFileAfterKills(index, {before, after}, [&](int v) {
+        AppState s = v == 0 ? state : other;
+        rebuildIndex(s);
+    });
+}
+
+TEST(CrashSafety, NewUsersAreMissingOrWhole)
+{
+    ProgramFolder dir;
+    std::vector<CardRecord> cards;
+    for (int i = 0; i < 300; ++i)
+        cards.push_back(card("Card " + std::to_string(100 + i), "ISMech"));
+    dir.writeSet("Limited", cards);
+    AppState state = dir.state();
+    state.setBox.add("Limited");
+    state.setBox.selected = 0;
+    addUser(state, "Ann");
+    const Path user = dir.programFile("Ann.usf");
+    const auto whole = dir.readBytes(user);
+    expectWholeFileAfterKills(user, {{}, whole}, [&](int) {
+        deleteFile(user);
+        AppState s = dir.state();
+        s.setBox = state.setBox;
+        addUser(s, "Ann");
+    });
+}
+
+TEST(CrashSafety, PictureCopiesAreMissingOrWhole)
+{
+    ProgramFolder dir;
+    const Path source = dir.programFile("3dbar.gif");
+    dir.writeBytes(source, std::vector<std::uint8_t>(300000, 7));
+    const Path copy = dir.artFile("3dbar.gif");
+    expectWholeFileAfterKills(copy, {{}, dir.readBytes(source)}, [&](int) {
+        deleteFile(copy);
+        copyPictureIfAbsent(source, copy);
     });
 }
 
@@ -118,7 +181,7 @@ TEST(CrashSafety, TradeLogIsOldOrNew)
     b.received = std::string(300, 'R');
     for (int i = 0; i < 20; ++i)
         appendTrade(dir.folders(), a, TradeAnswer::Yes);
-    const std::string log = tradeLogPath(dir.folders());
+    const Path log = tradeLogPath(dir.folders());
     const auto before = dir.readBytes(log);
     replaceTrade(dir.folders(), 7, b, TradeAnswer::No);
     const auto after = dir.readBytes(log);
@@ -133,7 +196,7 @@ TEST(CrashSafety, BannedListIsOldOrNew)
     NameList banned;
     for (int i = 0; i < 50; ++i)
         includeBannedCard(dir.folders(), banned, "Card " + std::to_string(100 + i), caselessCompare);
-    const std::string path = dir.programFile("banned.crd");
+    const Path path = dir.programFile("banned.crd");
     const auto without = dir.readBytes(path);
     includeBannedCard(dir.folders(), banned, "Zeus", caselessCompare);
     const auto with = dir.readBytes(path);

@@ -17,9 +17,14 @@ TEST(FileError, TextsAreThoseThePlayerIsShown)
         {EPERM, "File access denied"}, {EROFS, "File access denied"}, {ENOSPC, "Disk full"},
         {EDQUOT, "Disk full"},       {EIO, "I/O error 5"},        {EMFILE, "I/O error 24"},
     };
-    for (const auto& c : cases)
-        EXPECT_STREQ(c.text, FileError::fromErrno(c.err).what()) << c.err;
-    EXPECT_STREQ("Read beyond end of file", FileError(FileError::Kind::ReadBeyondEnd).what());
+    for (const auto& c : cases) {
+        const FileError e = FileError::fromErrno(c.err, "cards.mbd");
+        EXPECT_EQ(c.text, e.text()) << c.err;
+        // The file follows the system's text.
+        EXPECT_EQ(std::string(c.text) + ": cards.mbd", e.what());
+    }
+    EXPECT_STREQ("Read beyond end of file: /home/z\xc3\xbc/deck.dkf",
+                 FileError(FileError::Kind::ReadBeyondEnd, Path::fromNative("/home/z\xc3\xbc/deck.dkf")).what());
 }
 
 } // namespace

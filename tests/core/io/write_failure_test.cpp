@@ -10,6 +10,7 @@
 #include "core/deck/deck_file.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
+#include "core/reports/report_output.h"
 
 #include "support/program_folder.h"
 
@@ -42,7 +43,7 @@ std::string errorInChild(const std::function<void()>& limit, const std::function
         try {
             write();
         } catch (const FileError& e) {
-            result = e.what();
+            result = e.text();
         }
         if (::write(pipeFds[1], result.data(), result.size()) < 0)
             ::_exit(2);
@@ -91,8 +92,8 @@ protected:
     std::map<std::string, std::vector<std::uint8_t>> programFiles() const
     {
         std::map<std::string, std::vector<std::uint8_t>> files;
-        for (const std::string& name : listFiles(dir.folders().program, ""))
-            files[name] = dir.readBytes(dir.programFile(name));
+        for (const Path& name : listFiles(dir.folders().program, "", LetterCase::Exact))
+            files[name.native()] = dir.readBytes(dir.folders().program / name);
         return files;
     }
 
@@ -130,6 +131,8 @@ TEST_F(WriteFailure, EveryKindOfWriteKeepsThePreviousFileWhenTheDiskIsFull)
     const std::size_t indexBytes = dir.readBytes(dir.programFile("cards.mbd")).size();
     // Merging a set rewrites the index: the new one no longer fits.
     expectDiskFullAndNothingChanged(indexBytes, [&] { installSet(state, "Arsenal.set"); });
+    // A rebuild that cannot finish leaves the index and the preferences it would replace.
+    expectDiskFullAndNothingChanged(indexBytes, [&] { rebuildIndex(state); });
 
     // The preferences and the HTML style are single records.
     expectDiskFullAndNothingChanged(1000, [&] { writeSettingsFile(state.folders, state.settings); });
@@ -149,6 +152,16 @@ TEST_F(WriteFailure, EveryKindOfWriteKeepsThePreviousFileWhenTheDiskIsFull)
     appendTrade(state.folders, kTrade, TradeAnswer::Yes);
     const std::size_t logBytes = dir.readBytes(tradeLogPath(state.folders)).size();
     expectDiskFullAndNothingChanged(logBytes + 10, [&] { appendTrade(state.folders, kTrade, TradeAnswer::No); });
+
+    // A new user's file is made whole before it takes its name: no empty or torn user is left.
+    state.setBox.selected = state.setBox.indexOf("Limited");
+    expectDiskFullAndNothingChanged(500, [&] { addUser(state, "Lee"); });
+
+    // A picture copied beside a page: a copy that does not fit leaves no file.
+    dir.writeBytes(dir.artFile("big.gif"), std::vector<std::uint8_t>(5000, 1));
+    expectErrorAndNothingChanged("", fileLimit(1000), [&] {
+        copyPictureIfAbsent(dir.artFile("big.gif"), dir.programFile("big.gif"));
+    });
 
     // A collection grows by a set's block.
     addUser(state, "Kim");
@@ -174,7 +187,7 @@ TEST_F(WriteFailure, EveryKindOfWriteIntoAReadOnlyFolderIsRefused)
     writeDeckFile(dir.programFile("big.dkf"), Deck{});
 
     namespace fs = std::filesystem;
-    const fs::path program(state.folders.program);
+    const fs::path program(state.folders.program.native());
     fs::permissions(program.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     for (const auto& file : fs::directory_iterator(program))
         fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);

@@ -143,7 +143,7 @@ TEST(DeckHtml, WholePageWithHeaderFooterAndPictures)
 {
     FakeFiles fake;
     StringSink out;
-    writeDeckHtml(out, smallDeck(), styleWithEverything(), "/prog", fake.files());
+    writeDeckHtml(out, smallDeck(), styleWithEverything(), fake.files());
     const std::string expected = crlf({
         "<HTML>",
         "<HEAD>",
@@ -196,7 +196,7 @@ TEST(DeckHtml, WholePageWithHeaderFooterAndPictures)
     });
     EXPECT_EQ(out.text, expected);
     const std::vector<std::pair<std::string, std::string>> copies = {
-        {"/style/stars.jpg", "stars.jpg"}, {"/prog/cw.gif", "cw.gif"}, {"/prog/3dbar.gif", "3dbar.gif"}};
+        {"/style/stars.jpg", "stars.jpg"}, {"cw.gif", "cw.gif"}, {"/prog/3dbar.gif", "3dbar.gif"}}; // a bare name: the program folder's
     EXPECT_EQ(fake.copies, copies);
 }
 
@@ -211,7 +211,7 @@ TEST(DeckHtml, PlainStyleGenericAffiliationAndBattleArmorPrefix)
     deck.counters[BAQty] = "2";
     FakeFiles fake;
     StringSink out;
-    writeDeckHtml(out, deck, HtmlStyleRecord::defaults("/prog"), "/prog", fake.files());
+    writeDeckHtml(out, deck, HtmlStyleRecord::defaults("/prog"), fake.files());
     const std::string& page = out.text;
     EXPECT_NE(page.find("<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#000000\" LINK=\"#00FF00\" VLINK=\"#FF0000\" "
                         "ALINK=\"#FF0000\">\r\n<CENTER><H1>Armor</H1></CENTER>\r\n"
@@ -231,23 +231,23 @@ TEST(DeckHtml, PlainStyleGenericAffiliationAndBattleArmorPrefix)
 TEST(DeckHtml, FilesBesideThePage)
 {
     test::ProgramFolder folder;
-    const auto write = [&folder](const std::string& path, const std::string& text) {
+    const auto write = [&folder](const Path& path, const std::string& text) {
         folder.writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
     };
     write(folder.programFile("cw.gif"), "wolf picture");
     write(folder.programFile("3dbar.gif"), "bar picture");
     write(folder.programFile("head.txt"), "");
-    const std::string page = folder.artFile("page.html");
+    const Path page = folder.artFile("page.html");
     write(folder.artFile("cw.gif"), "kept"); // already beside the page: never replaced
 
     HtmlStyleRecord style = HtmlStyleRecord::defaults(folder.folders().program);
     style.UseHeader = true;
-    style.HeaderFile = folder.programFile("head.txt");
+    style.HeaderFile = folder.programFile("head.txt").native();
     style.UseBGImage = true;
-    style.BGImageFile = folder.programFile("missing.jpg"); // a failed copy is silent
+    style.BGImageFile = folder.programFile("missing.jpg").native(); // a failed copy is silent
     exportDeckHtml(page, smallDeck(), style, folder.folders().program);
 
-    const auto text = [&folder](const std::string& path) {
+    const auto text = [&folder](const Path& path) {
         const auto bytes = folder.readBytes(path);
         return std::string(bytes.begin(), bytes.end());
     };
@@ -257,8 +257,8 @@ TEST(DeckHtml, FilesBesideThePage)
     EXPECT_TRUE(text(page).ends_with("</HTML>\r\n"));
 
     // A header that is gone stops the page after the body line, with the platform's message.
-    style.HeaderFile = folder.programFile("gone.txt");
-    const std::string second = folder.artFile("second.html");
+    style.HeaderFile = folder.programFile("gone.txt").native();
+    const Path second = folder.artFile("second.html");
     try {
         exportDeckHtml(second, smallDeck(), style, folder.folders().program);
         FAIL() << "no error";
