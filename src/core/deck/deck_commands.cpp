@@ -49,10 +49,11 @@ void openDeck(AppState& state, const std::string& path, bool sort, const DeckDia
     deck.fileName = path;
     state.deck = std::move(deck);
     state.caption = "Deck Builder - " + state.deck.name;
-    if (sort)
-        sortDeck(state.deck, state.settings.DeckOrder, lookup);
+    // An older layout is rewritten as it was read; only then does Open sort it.
     if (read.needsConversion)
         saveDeck(state, dialogs);
+    if (sort)
+        sortDeck(state.deck, state.settings.DeckOrder, lookup);
     state.deck.modified = false;
 }
 

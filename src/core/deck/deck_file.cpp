@@ -364,6 +364,9 @@ DeckFileRead readDeckFile(const std::string& path, Deck& deck, char order, const
         readRecordLayout(bytes, deck, order, lookup, result);
     else
         readCharacterLayout(bytes, deck, lookup, result);
+    // The per-type lists are kept sorted, whatever order the file gives.
+    for (auto& list : deck.typeLists)
+        std::stable_sort(list.begin(), list.end(), typeListBefore);
     return result;
 }
 
