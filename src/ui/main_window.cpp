@@ -320,17 +320,20 @@ void MainWindow::FormShow()
     if (startupRan_)
         return;
     startupRan_ = true;
-    guarded([this] { runStartup(state_); });
+    const bool completed = guarded([this] { runStartup(state_, [this] { applyAppearance(); }); });
     // Whatever start-up managed to fill is shown, also after a file error.
     showLists();
     filterForm_->showAfterStartup();
     setTracking_->showAfterStartup();
     trades_->showAfterStartup();
-    applyAppearance();
     showRecentDecks();
-    if (!startupDeck_.empty() && state_.StartupDone)
-        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
     showDeck();
+    // The deck named on the command line is the last step: a file error before it ends start-up.
+    if (completed && !startupDeck_.empty()) {
+        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
+        showDeck();
+        selectFirstDeckEntry();
+    }
 }
 
 void MainWindow::showLists()
@@ -339,8 +342,6 @@ void MainWindow::showLists()
     fillCombo(TabSheet4->SetBox, state_.setBox);
     fillCombo(TabSheet4->ComboBox1, state_.users);
     fillCombo(TabSheet5->TradeUsers, state_.tradeUsers);
-    if (state_.StartupDone)
-        TabSheet3->AffiliationBox->setCurrentIndex(0);
     showCardList();
 }
 

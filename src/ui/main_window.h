@@ -189,6 +189,7 @@ private:
     PrintTradeForm* printTradeForm_;
     QUndoStack* undoStack_;
     std::string startupDeck_;
+    std::string headingName_; // the deck name the deck list's heading last took
     bool exitConfirmed_ = false;
     std::optional<CardRecord> currentCard_;
     std::string lastPaintError_;

@@ -230,10 +230,12 @@ void MainWindow::headerEdited(const QString& what, int field, const std::functio
 void MainWindow::showDeck()
 {
     const Deck& deck = state_.deck;
-    const int selected = TabSheet1->DeckList->currentRow();
+    // The highlight stays with its card wherever the entry went; a card that left the deck has none.
+    const QListWidgetItem* selected = TabSheet1->DeckList->currentItem();
+    const std::string selectedCard = selected ? entryName(toCp1252(selected->text())) : std::string();
     fillList(TabSheet1->DeckList, deck.entries);
-    if (selected < TabSheet1->DeckList->count())
-        TabSheet1->DeckList->setCurrentRow(selected);
+    if (!selectedCard.empty())
+        TabSheet1->DeckList->setCurrentRow(deck.indexOfName(selectedCard));
     QListWidget* lists[] = {TabSheet2->CommandCardList, TabSheet2->MechCardList, TabSheet2->MissionCardList,
                             TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList};
     for (int i = 0; i < kTypeListCount; ++i)
@@ -252,8 +254,11 @@ void MainWindow::showDeck()
         info->Memo1->setPlainText(memoText(deck.strategies));
     if (deckText(info->Memo2) != deck.misc)
         info->Memo2->setPlainText(memoText(deck.misc));
-    TabSheet1->DeckNameText->setText(deck.name.empty() && !deck.modified && !deck.hasFileName ? "Deck List"
-                                                                                            : fromCp1252(deck.name));
+    // The heading above the deck list follows the deck name whenever the name changes.
+    if (deck.name != headingName_) {
+        headingName_ = deck.name;
+        TabSheet1->DeckNameText->setText(fromCp1252(deck.name));
+    }
     SaveDeck->setEnabled(deck.modified);
     setWindowTitle(fromCp1252(state_.caption));
 }
@@ -393,7 +398,7 @@ void MainWindow::CardListBoxDblClick()
 {
     // As a drop at the centre of the screen, marked as a double-click.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    addSelectedCard(1, {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
+    addSelectedCard(TabSheet1->CardListBox->dragQuantity(), {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
 }
 
 void MainWindow::DeckListDblClick()
@@ -401,7 +406,8 @@ void MainWindow::DeckListDblClick()
     const int selected = TabSheet1->DeckList->currentRow();
     if (selected < 0)
         return;
-    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, 1, indexLookup(state_)); });
+    const int quantity = TabSheet1->DeckList->dragQuantity();
+    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, quantity, indexLookup(state_)); });
 }
 
 void MainWindow::BannedCards1Click()

@@ -32,6 +32,9 @@
 #include "widget_items.h"
 #include "window_fixture.h"
 #include <QTimer>
+#include <QMouseEvent>
+#include <QDrag>
+#include <QApplication>
 #include <QUndoStack>
 #include <QLineEdit>
 #include <QToolButton>
@@ -278,19 +281,125 @@ private slots:
         QCOMPARE(w.undoStack()->count(), 6);
     }
 
-    void aDeckNamedAtStartIsOpened()
+    void aDeckNamedAtStartIsOpenedWithItsFirstEntryShown()
     {
         Fixture f;
         Deck deck;
         deck.name = "Opening";
-        deck.entries = {"1 - Zeus"};
+        deck.entries = {"1 - Zeus", "1 - Atlas"};
         writeDeckFile(f.dir.programFile("start.dkf"), deck);
         f.window = std::make_unique<MainWindow>(f.dir.folders());
         f.window->setStartupDeck(f.dir.programFile("start.dkf"));
         f.window->show();
         f.window->FormShow();
-        QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), QStringList{"1 - Zeus"});
+        QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), (QStringList{"1 - Atlas", "1 - Zeus"}));
         QCOMPARE(f.window->windowTitle(), QString("Deck Builder - Opening"));
+        QCOMPARE(f.window->TabSheet1->DeckList->currentRow(), 0);
+        QCOMPARE(f.window->currentCard()->Name, std::string("Atlas"));
+    }
+
+    void aFileErrorLateInStartupLeavesTheDeckNamedAtStartUnopened()
+    {
+        Fixture f;
+        Deck deck;
+        deck.entries = {"1 - Zeus"};
+        writeDeckFile(f.dir.programFile("start.dkf"), deck);
+        f.dir.writeBytes(f.dir.programFile("html.mbs"), std::vector<std::uint8_t>(10, 0)); // a damaged style
+        f.window = std::make_unique<MainWindow>(f.dir.folders());
+        f.window->setStartupDeck(f.dir.programFile("start.dkf"));
+        f.window->show();
+        f.window->FormShow();
+        QCOMPARE(f.messages, QStringList{"Read beyond end of file"});
+        QCOMPARE(f.window->TabSheet1->DeckList->count(), 0);
+        QCOMPARE(f.window->TabSheet1->CardListBox->count(), 3); // what came before the error stays
+    }
+
+    void aDeckBuiltRightAfterStartIsForAllAffiliations()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QCOMPARE(w.TabSheet3->AffiliationBox->currentText(), QString("All (Generic)"));
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        const QString path = QString::fromStdString(f.dir.programFile("first.dkf"));
+        w.chooseSaveFile = [path](const QString&) { return path; };
+        w.SaveDeckClick();
+        Deck saved;
+        readDeckFile(path.toStdString(), saved, 'A', [](const std::string&) { return std::nullopt; });
+        QCOMPARE(saved.affiliation, 0);
+    }
+
+    void theDeckListHeadingFollowsOnlyChangesOfTheDeckName()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QLabel* heading = w.TabSheet1->DeckNameText;
+        QCOMPARE(heading->text(), QString("Deck List"));
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick(); // an unnamed deck keeps its heading
+        QCOMPARE(heading->text(), QString("Deck List"));
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        w.NewDeckClick();
+        QCOMPARE(heading->text(), QString("Deck List"));
+
+        QTest::keyClicks(w.TabSheet3->DeckName, "Wolf");
+        QCOMPARE(heading->text(), QString("Wolf"));
+        w.TabSheet3->DeckName->selectAll();
+        QTest::keyClick(w.TabSheet3->DeckName, Qt::Key_Delete);
+        QCOMPARE(heading->text(), QString()); // the name was changed to nothing
+    }
+
+    void shiftDoubleClickAsksHowManyAndAHeldSecondPressDragsNothing()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        DragList* cards = w.TabSheet1->CardListBox;
+        const QPoint atlas = cards->visualItemRect(cards->item(0)).center();
+        DialogSeam::answers.push_back(3);
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, Qt::ShiftModifier, atlas);
+        QTest::mouseDClick(cards->viewport(), Qt::LeftButton, Qt::ShiftModifier, atlas);
+        QVERIFY(DialogSeam::answers.empty());
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"3 - Atlas"});
+
+        // Press, then the double-click's second press held and moved: no drag may start.
+        QMouseEvent press(QEvent::MouseButtonPress, atlas, cards->viewport()->mapToGlobal(atlas), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent second(QEvent::MouseButtonDblClick, atlas, cards->viewport()->mapToGlobal(atlas), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        const QPoint away = atlas + QPoint(0, 40);
+        QMouseEvent move(QEvent::MouseMove, away, cards->viewport()->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(cards->viewport(), &press);
+        QApplication::sendEvent(cards->viewport(), &second);
+        QApplication::sendEvent(cards->viewport(), &move);
+        QVERIFY(cards->findChildren<QDrag*>().isEmpty()); // a drag would live on until events run
+        QCoreApplication::processEvents();
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"4 - Atlas"});
+    }
+
+    void theDeckListHighlightStaysWithItsCard()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.state().settings.DeckOrder = 'M';
+        for (int row : {0, 1, 2}) { // Atlas, Support: Assembly, Zeus; each new entry goes on top
+            w.TabSheet1->CardListBox->setCurrentRow(row);
+            w.CardListBoxDblClick();
+        }
+        w.TabSheet1->CardListBox->setCurrentRow(2);
+        w.CardListBoxDblClick();
+        QListWidget* deck = w.TabSheet1->DeckList;
+        QCOMPARE(itemsOf(deck), (QStringList{"2 - Zeus", "1 - Support: Assembly", "1 - Atlas"}));
+        deck->setCurrentRow(0);
+        w.DeckListDragDrop(w.TabSheet1->DeckList, 1, 3, QPoint()); // moved below the last entry
+        QCOMPARE(itemsOf(deck), (QStringList{"1 - Support: Assembly", "1 - Atlas", "2 - Zeus"}));
+        QCOMPARE(deck->currentItem()->text(), QString("2 - Zeus"));
+        w.DeckListDblClick(); // one copy of two goes: the entry stays highlighted
+        QCOMPARE(deck->currentItem()->text(), QString("1 - Zeus"));
+        deck->setCurrentRow(0);
+        w.DeckListDblClick(); // the last copy: nothing is highlighted in its place
+        QCOMPARE(itemsOf(deck), (QStringList{"1 - Atlas", "1 - Zeus"}));
+        QCOMPARE(deck->currentRow(), -1);
     }
 
     void exitAsksOnlyWithChanges()
