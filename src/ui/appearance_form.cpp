@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace strakon {
 namespace {
@@ -51,9 +53,26 @@ QToolButton* dots(QWidget* parent, int x, int y)
     return b;
 }
 
+// A deck limit changes by its up-down arrows only, one at a time: paging keys and the mouse wheel
+// leave it alone.
+class LimitBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+            event->ignore();
+        else
+            QSpinBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
 QSpinBox* limitBox(QWidget* parent, LimitRange range, int x, int y)
 {
-    auto* box = place(new QSpinBox(parent), x, y, 56, 22);
+    auto* box = place(new LimitBox(parent), x, y, 56, 22);
     box->setRange(range.low, range.high);
     box->findChild<QLineEdit*>()->setReadOnly(true); // changed by its arrows only
     return box;
@@ -309,8 +328,7 @@ void AppearanceForm::FormActivate()
     showPreviewFont();
 
     try {
-        if (auto style = readHtmlStyleFile(state_.folders))
-            state_.htmlStyle = *style;
+        reloadHtmlStyle(state_);
     } catch (const FileError& e) {
         showSystemMessage(this, e.what());
     }
@@ -410,13 +428,16 @@ void AppearanceForm::SpeedButton1Click()
 void AppearanceForm::SpeedButton2Click()
 {
     TextKindFont& kind = fontOf(state_.settings, selectedKind());
-    if (auto chosen = chooseFont(fontOf(kind))) {
-        // The kind keeps its own colour; the font dialog's is not used.
-        kind.name = toCp1252(chosen->family()).substr(0, 50);
-        kind.style = styleBitsOf(*chosen);
-        kind.size = chosen->pointSize();
-        TextSelectClick(selectedKind());
-    }
+    // A face this system lacks is offered as the face drawn in its place.
+    const QFont shown = fontAsDrawn(fontOf(kind));
+    const auto chosen = chooseFont(shown);
+    if (!chosen || sameFace(*chosen, shown))
+        return; // OK without a change keeps the stored font as it was
+    // The kind keeps its own colour; the font dialog's is not used.
+    kind.name = toCp1252(storedFamily(chosen->family())).substr(0, 50);
+    kind.style = styleBitsOf(*chosen);
+    kind.size = chosen->pointSize();
+    TextSelectClick(selectedKind());
 }
 
 void AppearanceForm::SpeedButton3Click()

@@ -32,6 +32,10 @@
 #include "widget_items.h"
 #include "window_fixture.h"
 #include <QTimer>
+#include <QWheelEvent>
+#include <QAbstractItemView>
+#include <QFontInfo>
+#include <cstdio>
 #include <QMouseEvent>
 #include <QDrag>
 #include <QApplication>
@@ -170,6 +174,91 @@ private slots:
         prefs->SpeedButton3Click();
         QCOMPARE(w.state().settings.Form.color, 0x0000FFu);
         prefs->reject();
+    }
+
+    void theFontDialogOpensOnTheDrawnFaceAndOkWithoutAChangeKeepsTheStoredFont()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        prefs->show(); // "BattleMech Text" is selected: "Times New Roman", 10 points, regular
+        QFont offered;
+        prefs->chooseFont = [&](const QFont& initial) {
+            offered = initial;
+            return std::optional<QFont>(initial);
+        };
+        prefs->SpeedButton2Click();
+        const QFontInfo drawn(QFont("Times New Roman", 10));
+        QCOMPARE(offered.family(), drawn.family());
+        QCOMPARE(offered.styleName(), drawn.styleName());
+        const TextKindFont& mech = w.state().settings.Mech;
+        QCOMPARE(mech.name, std::string("Times New Roman"));
+        QCOMPARE((std::pair<int, int>{mech.size, mech.style}), (std::pair<int, int>{10, 0}));
+
+        // A changed font is stored, and without the foundry the system names it with.
+        prefs->chooseFont = [](const QFont&) {
+            QFont chosen("C059 [UKWN]", 12);
+            chosen.setBold(true);
+            chosen.setItalic(true);
+            return std::optional<QFont>(chosen);
+        };
+        prefs->SpeedButton2Click();
+        QCOMPARE(mech.name, std::string("C059"));
+        QCOMPARE((std::pair<int, int>{mech.size, mech.style}), (std::pair<int, int>{12, 3}));
+        QCOMPARE(prefs->Edit2->text(), QString("C059"));
+        prefs->reject();
+    }
+
+    void theLimitsChangeByTheirArrowsOnly()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        prefs->show();
+        prefs->DCIRules->click(); // the limits become editable
+        QSpinBox* maxDeck = prefs->MaxDeck;
+        maxDeck->setFocus();
+        QTest::keyClick(maxDeck, Qt::Key_PageUp);
+        QCOMPARE(maxDeck->value(), 60);
+        QWheelEvent wheel(QPointF(5, 5), maxDeck->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(maxDeck, &wheel);
+        QCOMPARE(maxDeck->value(), 60);
+        maxDeck->stepUp(); // as its up arrow does
+        QCOMPARE(maxDeck->value(), 61);
+        QCOMPARE(int(w.state().settings.MaxDeck), 61);
+        prefs->reject();
+    }
+
+    void theHtmlStyleMissingWhenThePreferencesComeUpIsAFileError()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.state().htmlStyle.LinkColor = 0x123456;
+        std::remove(f.dir.programFile("html.mbs").c_str());
+        w.appearanceForm()->show();
+        QCOMPARE(f.messages, QStringList{"File not found"});
+        QCOMPARE(w.state().htmlStyle.LinkColor, 0x123456u); // the style in memory stays
+        w.appearanceForm()->reject();
+    }
+
+    void theStandardKindColoursTheDropDownListsAndTheirPopUps()
+    {
+        Fixture f;
+        SettingsRecord s = SettingsRecord::defaults();
+        s.InstalledSets[0] = "Limited.set";
+        s.Standard.color = 0xFF0000;      // blue
+        s.StandardBackColor = 0x00FFFF;   // yellow
+        writeSettingsFile(f.dir.folders(), s);
+        MainWindow& w = f.started();
+        for (QComboBox* box : {w.TabSheet3->AffiliationBox, w.TabSheet4->SetBox, w.TabSheet4->ComboBox1,
+                               w.TabSheet5->TradeUsers}) {
+            QCOMPARE(box->palette().color(QPalette::Button), QColor(Qt::yellow));
+            QCOMPARE(box->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+            QCOMPARE(box->view()->palette().color(QPalette::Base), QColor(Qt::yellow));
+            QCOMPARE(box->view()->palette().color(QPalette::Text), QColor(Qt::blue));
+            QCOMPARE(box->view()->font().family(), QString("Times New Roman"));
+        }
     }
 
     void printDeckFollowsThePageAndTheDeckExports()
