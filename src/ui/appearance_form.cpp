@@ -7,6 +7,7 @@
 #include "qt/cp1252.h"
 #include "ui/dialog_seam.h"
 #include "ui/page_layout.h"
+#include "ui/screen_centre.h"
 #include "ui/system_message.h"
 #include "widgets/wallpaper_panel.h"
 
@@ -86,6 +87,7 @@ AppearanceForm::AppearanceForm(AppState& state, QWidget* parent) : QDialog(paren
 {
     setWindowTitle("Preferences");
     setFixedSize(500, 340);
+    keepCentredOnScreen(this);
     chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, this);
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;

@@ -5,6 +5,7 @@
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
 #include "ui/custom_card_notes.h"
+#include "ui/screen_centre.h"
 #include "ui/system_message.h"
 
 #include <QButtonGroup>
@@ -94,6 +95,7 @@ char codeOfGroup(const QButtonGroup* group, const CodeChoice* choices)
 CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setWindowTitle("Custom Card Module");
+    keepCentredOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     notes = new CustomCardNotes(this);
 
@@ -236,6 +238,7 @@ CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(paren
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setDefaultSuffix("dbc");
+        keepCentredOnScreen(&dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     choosePicture = [this] {

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "core/app/startup.h"
+#include "core/catalogue/custom_install.h"
 #include "core/catalogue/set_install.h"
 #include "core/deck/deck_commands.h"
 #include "core/io/file_error.h"
@@ -11,25 +12,25 @@
 #include "ui/about_form.h"
 #include "ui/appearance_form.h"
 #include "ui/banned_forms.h"
-#include "ui/card_view.h"
 #include "ui/card_qty_form.h"
-#include "ui/deck_printing.h"
-#include "ui/draw_form.h"
-#include "ui/error_form.h"
-#include "ui/drag_list.h"
-#include "ui/filter_form.h"
-#include "ui/filter_gauge_form.h"
-#include "ui/set_tracking.h"
-#include "ui/trades.h"
-#include "core/catalogue/custom_install.h"
+#include "ui/card_view.h"
 #include "ui/custom_card_form.h"
 #include "ui/custom_card_merge_form.h"
+#include "ui/deck_printing.h"
+#include "ui/drag_list.h"
+#include "ui/draw_form.h"
+#include "ui/error_form.h"
+#include "ui/filter_form.h"
+#include "ui/filter_gauge_form.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
+#include "ui/screen_centre.h"
+#include "ui/set_tracking.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
+#include "ui/trades.h"
 #include "widgets/wallpaper_panel.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     state_.folders = folders;
     state_.collation = systemCollation();
     setWindowTitle("Strakon Deck Builder");
+    keepCentredOnScreen(this);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Every window of the program writes in Arial unless the preferences say otherwise.
     QFont arial("Arial");

@@ -7,6 +7,7 @@
 #include "ui/deck_printing.h"
 #include "ui/print_preview.h"
 #include "ui/report_dialogs.h"
+#include "ui/screen_centre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,6 +31,7 @@ PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), 
 {
     setWindowTitle("Set Printing");
     setFixedSize(360, 330);
+    keepCentredOnScreen(this);
 
     Label1 = new QLabel(this);
     QFont bold = Label1->font();

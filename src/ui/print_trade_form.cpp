@@ -8,6 +8,7 @@
 #include "ui/deck_printing.h"
 #include "ui/print_preview.h"
 #include "ui/report_dialogs.h"
+#include "ui/screen_centre.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ PrintTradeForm::PrintTradeForm(AppState& state, QWidget* parent) : QDialog(paren
 {
     setWindowTitle("Trade Printing");
     setFixedSize(225, 334);
+    keepCentredOnScreen(this);
 
     TradeUsersList = new QComboBox(this);
     RadioButton1 = new QRadioButton("Print information for all trades", this);

@@ -15,6 +15,10 @@
 #include "ui/main_window.h"
 #include "ui/pages.h"
 #include "ui/card_view.h"
+#include "ui/print_set_form.h"
+#include "widgets/card_fan.h"
+#include "ui/print_trade_form.h"
+#include <QScreen>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -259,6 +263,40 @@ private slots:
             QCOMPARE(box->view()->palette().color(QPalette::Text), QColor(Qt::blue));
             QCOMPARE(box->view()->font().family(), QString("Times New Roman"));
         }
+    }
+
+    void theSmallWindowsComeUpInTheMiddleOfTheScreenEveryTime()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        const QPoint middle = w.screen()->availableGeometry().center();
+        for (QDialog* dialog : std::initializer_list<QDialog*>{w.errorForm(), w.noUserForm(), w.appearanceForm(),
+                                                               w.printSetForm(), w.printTradeForm()}) {
+            for (int showing = 0; showing < 2; ++showing) {
+                dialog->show();
+                // Within the few pixels of a frame the window system adds once the window is up.
+                QVERIFY2((dialog->frameGeometry().center() - middle).manhattanLength() <= 4,
+                         qPrintable(dialog->windowTitle()));
+                dialog->hide();
+                dialog->move(0, 0); // where the window system may leave it
+            }
+        }
+        QVERIFY(w.noUserForm()->Picture->isVisibleTo(w.noUserForm()));
+    }
+
+    void theBannedCardChoiceOpensUnderItsBox()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AddBannedForm* form = w.bannedCardsForm()->addBannedForm;
+        form->BannedChoose->addItem(QString(100, 'W'));
+        form->show();
+        form->BannedChoose->showPopup();
+        const QWidget* popup = form->BannedChoose->view()->window();
+        QCOMPARE(popup->x(), form->BannedChoose->mapToGlobal(QPoint(0, 0)).x());
+        QCOMPARE(popup->width(), form->BannedChoose->width());
+        form->BannedChoose->hidePopup();
+        form->hide();
     }
 
     void printDeckFollowsThePageAndTheDeckExports()
