@@ -40,6 +40,7 @@ class NoUserForm;
 class PrintSetForm;
 class PrintTradeForm;
 class UpdateForm;
+class PanelBar;
 class WallpaperPanel;
 struct ConstructionPage;
 struct InformationPage;
@@ -128,7 +129,9 @@ public:
     InformationPage* TabSheet3;
     SetTrackingPage* TabSheet4;
     TradesPage* TabSheet5;
-    std::array<QLabel*, 4> StatusBar1{};
+    std::array<QLabel*, 4> StatusBar1{}; // the panels of the status bar
+    // The quantities for trade take at least this width, more when their text needs it.
+    static constexpr int kTradePanelWidth = 50;
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
     CardView* PaintBox1;
@@ -169,6 +172,7 @@ private:
     bool startupRan_ = false;
     FormLabels formLabels_;
     std::vector<WallpaperPanel*> wallpapers_;
+    PanelBar* statusBar_;
     std::vector<QListWidget*> cardLists_;
 
     ErrorForm* errorForm_;

@@ -39,6 +39,7 @@
 #include <QWheelEvent>
 #include <QAbstractItemView>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <cstdio>
 #include <QMouseEvent>
 #include <QDrag>
@@ -562,6 +563,41 @@ private slots:
         w.TabSheet1->DeckList->setCurrentRow(0);
         w.ListBoxClick(w.TabSheet1->DeckList);
         QCOMPARE(w.currentCard()->Name, std::string("Atlas"));
+    }
+
+    void everyStatusBarPanelShowsItsWholeText()
+    {
+        Fixture f;
+        for (const char* set : {"Commander's Edition", "Counterstrike", "Arsenal"})
+            f.dir.writeSet(set, {card("Atlas", "ISMech")});
+        f.dir.writeUserFile("Kim", {});
+        MainWindow& w = f.started();
+        const int designHeight = w.centralWidget()->height();
+        QCOMPARE(designHeight, 425);
+        for (QAction* install : w.ReinstallSet1->actions())
+            install->trigger();
+        // Zeus is in two sets: every panel fits in one row, the price panel as wide as its text.
+        w.TabSheet1->CardListBox->setCurrentRow(w.TabSheet1->CardListBox->count() - 1);
+        w.ListBoxClick(w.TabSheet1->CardListBox);
+        const QFontMetrics metrics(w.StatusBar1[2]->font());
+        QCOMPARE(w.StatusBar1[2]->width(), metrics.horizontalAdvance("Scrye Median Price") + 5);
+        QCOMPARE(w.StatusBar1[3]->text(), QString("Quantity for trade - 0\\0"));
+        QCOMPARE(w.StatusBar1[3]->width(), metrics.horizontalAdvance(w.StatusBar1[3]->text()) + 5);
+        // The window takes its new height once its layouts have run.
+        QTRY_COMPARE(w.centralWidget()->height(), designHeight);
+
+        // Atlas is in five: the panels need more than the window's width and take a second row.
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.ListBoxClick(w.TabSheet1->CardListBox);
+        QCOMPARE(w.StatusBar1[0]->text().count('\\'), 4);
+        QCOMPARE(w.StatusBar1[3]->text(), QString("Quantity for trade - 0\\0\\0\\0\\0"));
+        const QWidget* bar = w.StatusBar1[0]->parentWidget();
+        for (QLabel* panel : w.StatusBar1) {
+            QVERIFY2(panel->width() >= metrics.horizontalAdvance(panel->text()) + 5, qPrintable(panel->text()));
+            QVERIFY2(bar->rect().contains(panel->geometry()), qPrintable(panel->text()));
+        }
+        QTRY_COMPARE(w.centralWidget()->height(), designHeight + 20);
+        QCOMPARE(w.centralWidget()->width(), 632);
     }
 
     void aMissingFixedPictureIsReported()

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 int main(int argc, char** argv)
@@ -48,6 +49,29 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         window.grab().save(out.filePath(QString("main-%1.png").arg(i + 1)));
     }
+    // The status bar of the card printed in the most sets: its panels may need a second row.
+    QListWidget* cards = window.TabSheet1->CardListBox;
+    int mostSets = -1, widest = 0;
+    for (int row = 0; row < cards->count(); ++row) {
+        cards->setCurrentRow(row);
+        window.ListBoxClick(cards);
+        const int sets = int(window.StatusBar1[0]->text().count('\\'));
+        if (sets > mostSets) {
+            mostSets = sets;
+            widest = row;
+        }
+    }
+    cards->setCurrentRow(widest);
+    window.ListBoxClick(cards);
+    for (int round = 0; round < 3; ++round) // the window takes its new height as its layouts run
+        QApplication::processEvents();
+    window.PageControl1->setCurrentIndex(0);
+    window.grab().save(out.filePath("main-many-sets.png"));
+    cards->setCurrentRow(0);
+    window.ListBoxClick(cards);
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+
     strakon::AppearanceForm* prefs = window.appearanceForm();
     prefs->show();
     for (int i = 0; i < prefs->PageControl2->count(); ++i) {
