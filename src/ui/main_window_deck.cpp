@@ -24,6 +24,8 @@
 #include "ui/error_form.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
+#include "ui/report_dialogs.h"
+#include "ui/save_dialog.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
 #include "widgets/wallpaper_panel.h"
@@ -94,17 +96,6 @@ void fillList(QListWidget* list, const std::vector<std::string>& items)
     list->addItems(fromCp1252(items));
 }
 
-// A save dialog over `folder` proposing `proposal`; a name typed without an ending gets `suffix`.
-QString askSaveFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
-                    const QString& suffix, const QString& proposal)
-{
-    QFileDialog dialog(parent, title, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposal);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
-
 } // namespace
 
 void MainWindow::connectDeck()
@@ -169,7 +160,7 @@ void MainWindow::connectDeck()
 
 void MainWindow::SendtoASCIIFile1Click()
 {
-    const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), "Text file (*.txt)", "txt");
+    const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), kTextFileFilter, "txt");
     if (!path.isEmpty())
         guarded([&] { exportDeckText(toCp1252(path), state_.deck, state_.settings, reportStampNow()); });
     selectFirstDeckEntry();
@@ -177,7 +168,7 @@ void MainWindow::SendtoASCIIFile1Click()
 
 void MainWindow::SendtoHTMLFile1Click()
 {
-    const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), "HTML file (*.html)", "html");
+    const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), kHtmlFilesFilter, "html");
     if (!path.isEmpty())
         guarded([&] { exportDeckHtml(toCp1252(path), state_.deck, state_.htmlStyle, state_.folders.program); });
     selectFirstDeckEntry();

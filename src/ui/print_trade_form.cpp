@@ -167,7 +167,7 @@ void PrintTradeForm::BitBtn1Click()
             previewThenPrint(this, "Trade Printing", run);
         return;
     }
-    const QString path = askReportPath(this, state_.folders, kTradeReportFileName, "Text file (*.txt)");
+    const QString path = askReportPath(this, state_.folders, kTradeReportFileName, kTextFileFilter, "txt");
     if (path.isEmpty())
         return;
     writeReportFile(toCp1252(path), tradeReportText(user, checkedPartners(), trades));

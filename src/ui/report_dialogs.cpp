@@ -3,8 +3,7 @@
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
 #include "ui/dialog_seam.h"
-
-#include <QFileDialog>
+#include "ui/save_dialog.h"
 
 namespace strakon {
 
@@ -19,12 +18,13 @@ int showReportDialog(QDialog& dialog, const std::function<void()>& ok)
     return dialog.exec();
 }
 
-QString askReportPath(QWidget* parent, const Folders& folders, const std::string& fileName, const QString& filter)
+QString askReportPath(QWidget* parent, const Folders& folders, const std::string& fileName, const QString& filter,
+                      const QString& suffix)
 {
     int answer = 0;
     if (DialogSeam::takeAnswer(answer))
         return answer == QDialog::Accepted ? fromCp1252(joinPath(folders.program, fileName)) : QString();
-    return QFileDialog::getSaveFileName(parent, "Save As", fromCp1252(fileName), filter);
+    return askSaveFile(parent, "Save As", fromCp1252(folders.program), filter, suffix, fromCp1252(fileName));
 }
 
 } // namespace strakon

@@ -315,16 +315,18 @@ private slots:
         QVERIFY(f.messages.isEmpty());
 
         // "Send to ASCII File" and "Send to HTML File" write where the save dialog says.
-        QStringList proposals;
+        QStringList proposals, filters;
         const QString folder = QString::fromStdString(f.dir.folders().program);
-        w.chooseExportFile = [&](const QString& proposal, const QString&, const QString&) {
+        w.chooseExportFile = [&](const QString& proposal, const QString& filter, const QString&) {
             proposals << proposal;
+            filters << filter;
             return folder + "/" + proposal;
         };
         w.state().deck.name = "Wolf Pack";
         w.SendtoASCIIFile1Click();
         w.SendtoHTMLFile1Click();
         QCOMPARE(proposals, (QStringList{"Wolf Pack.txt", "Wolf_Pack.html"}));
+        QCOMPARE(filters, (QStringList{"Text file (*.txt)", "HTML Files (*.html *.htm)"}));
         QVERIFY(fileExists(f.dir.programFile("Wolf Pack.txt")));
         QVERIFY(fileExists(f.dir.programFile("Wolf_Pack.html")));
         QVERIFY(f.messages.isEmpty());

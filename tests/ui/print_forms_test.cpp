@@ -12,6 +12,7 @@
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
+#include "ui/report_dialogs.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,6 +25,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QFileDialog>
+#include <QApplication>
 
 #include "widget_items.h"
 #include "window_fixture.h"
@@ -103,6 +107,33 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+    }
+
+    void aReportNameTypedWithoutAnEndingTakesTheDefaultOne()
+    {
+        test::ProgramFolder dir;
+        const struct {
+            const char* filter;
+            const char* suffix;
+            const char* typed;
+            const char* chosen;
+        } cases[] = {
+            {kHtmlFilesFilter, "html", "setA", "setA.html"},
+            {kTextFileFilter, "txt", "setA", "setA.txt"},
+            {kHtmlFilesFilter, "html", "setA.htm", "setA.htm"},
+        };
+        for (const auto& c : cases) {
+            QTimer::singleShot(0, [&c] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QCOMPARE(dialog->nameFilters(), QStringList{c.filter});
+                QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                name->setText(c.typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            const QString chosen = askReportPath(nullptr, dir.folders(), "proposed", c.filter, c.suffix);
+            QCOMPARE(chosen, QString::fromStdString(dir.programFile(c.chosen)));
+        }
     }
 
     void tradeDialogListsPartnersAndFollowsItsControls()
@@ -200,6 +231,9 @@ private slots:
         w.PrintSet1Click();
         const QString user = w.TabSheet4->ComboBox1->currentText();
         QCOMPARE(form->Label1->text(), "Current User Set - " + user);
+        // Before the first run the gauge stands empty rather than busy.
+        QVERIFY(form->Gauge1->maximum() > form->Gauge1->minimum());
+        QCOMPARE(form->Gauge1->value(), 0);
         QCOMPARE(form->SetPrintList->itemText(0), QString("All Sets"));
         QCOMPARE(form->SetPrintList->currentIndex(), 0);
         QCOMPARE(form->ReportPrintList->currentText(), QString("All Reports"));
