@@ -97,6 +97,7 @@ public:
     ErrorForm* errorForm() const { return errorForm_; }
     AppearanceForm* appearanceForm() const { return appearanceForm_; }
     NoUserForm* noUserForm() const { return noUserForm_; }
+    CardQtyForm* cardQtyForm() const { return cardQtyForm_; }
     BannedCardsForm* bannedCardsForm() const { return bannedCardsForm_; }
     DrawForm* drawForm() const { return drawForm_; }
     FilterForm* filterForm() const { return filterForm_; }

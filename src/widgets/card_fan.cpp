@@ -19,7 +19,7 @@ void CardFan::paintEvent(QPaintEvent*)
     const double cardWidth = cardHeight * 5 / 7;
     const QPointF pivot(width() / 2.0, height() * 0.5 + cardHeight * 0.55);
     const QColor faces[] = {QColor(90, 96, 104), QColor(120, 126, 134), QColor(168, 172, 178)};
-    const double angles[] = {-22, 0, 22};
+    const double angles[] = {-22, 22, 0}; // the upright card in front
     for (int i = 0; i < 3; ++i) {
         p.save();
         p.translate(pivot);
