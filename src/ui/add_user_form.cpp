@@ -2,8 +2,8 @@
 
 #include "ui/dialog_seam.h"
 #include "ui/hover_text.h"
-#include "widgets/card_fan.h"
 #include "ui/screen_centre.h"
+#include "widgets/card_fan.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

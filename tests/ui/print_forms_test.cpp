@@ -15,9 +15,11 @@
 #include "ui/report_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,8 +28,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QFileDialog>
-#include <QApplication>
 
 #include "widget_items.h"
 #include "window_fixture.h"
