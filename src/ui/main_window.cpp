@@ -202,6 +202,7 @@ QWidget* MainWindow::buildStatusBar(QWidget* parent)
     QFont narrow("Arial Narrow");
     narrow.setPointSize(8);
     statusBar_ = new PanelBar(narrow, parent);
+    statusBar_->setFixedWidth(kClientWidth); // known before the panels are placed
     const int widths[] = {110, 70, 150, kTradePanelWidth};
     const char* const texts[] = {"Commander's Edition", "Uncommon", "Scrye Median Price", "Qty for trade"};
     for (std::size_t i = 0; i < StatusBar1.size(); ++i)
