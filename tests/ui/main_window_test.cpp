@@ -573,8 +573,8 @@ private slots:
             f.dir.writeSet(set, {card("Atlas", "ISMech")});
         f.dir.writeUserFile("Kim", {});
         MainWindow& w = f.started();
-        const int designHeight = w.centralWidget()->height();
-        QCOMPARE(designHeight, 425);
+        const int oneRowHeight = w.centralWidget()->height();
+        QCOMPARE(oneRowHeight, 425);
         for (QAction* install : w.ReinstallSet1->actions())
             install->trigger();
         // Zeus is in two sets: every panel fits in one row, the price panel as wide as its text.
@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(w.StatusBar1[3]->text(), QString("Quantity for trade - 0\\0"));
         QCOMPARE(w.StatusBar1[3]->width(), metrics.horizontalAdvance(w.StatusBar1[3]->text()) + 5);
         // The window takes its new height once its layouts have run.
-        QTRY_COMPARE(w.centralWidget()->height(), designHeight);
+        QTRY_COMPARE(w.centralWidget()->height(), oneRowHeight);
 
         // Atlas is in five: the panels need more than the window's width and take a second row.
         w.TabSheet1->CardListBox->setCurrentRow(0);
@@ -597,7 +597,7 @@ private slots:
             QVERIFY2(panel->width() >= metrics.horizontalAdvance(panel->text()) + 5, qPrintable(panel->text()));
             QVERIFY2(bar->rect().contains(panel->geometry()), qPrintable(panel->text()));
         }
-        QTRY_COMPARE(w.centralWidget()->height(), designHeight + 20);
+        QTRY_COMPARE(w.centralWidget()->height(), oneRowHeight + 20);
         QCOMPARE(w.centralWidget()->width(), 632);
     }
 
