@@ -5,6 +5,8 @@
 #include "qt/paths.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QDate>
 #include <QLocale>
@@ -37,6 +39,30 @@ std::uint8_t styleBitsOf(const QFont& font)
 {
     return std::uint8_t((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
                         | (font.strikeOut() ? 8 : 0));
+}
+
+QFont fontAsDrawn(const QFont& font)
+{
+    const QFontInfo drawn(font);
+    QFont shown(drawn.family(), drawn.pointSize());
+    shown.setStyleName(drawn.styleName()); // the font dialog picks the style by this name
+    shown.setBold(drawn.bold());
+    shown.setItalic(drawn.italic());
+    shown.setUnderline(font.underline());
+    shown.setStrikeOut(font.strikeOut());
+    return shown;
+}
+
+QString storedFamily(const QString& family)
+{
+    static const QRegularExpression foundry(R"(\s*\[[^\]]*\]$)");
+    return QString(family).remove(foundry);
+}
+
+bool sameFace(const QFont& a, const QFont& b)
+{
+    return storedFamily(a.family()) == storedFamily(b.family()) && a.pointSize() == b.pointSize()
+        && styleBitsOf(a) == styleBitsOf(b);
 }
 
 void registerFontSubstitutions()

@@ -23,6 +23,13 @@ QString colorText(std::uint32_t value);
 QFont fontOf(const TextKindFont& kind);
 // Style bits of a font: 1 bold, 2 italic, 4 underline, 8 strike-out.
 std::uint8_t styleBitsOf(const QFont& font);
+// The font as this system draws it: a face that is not installed becomes the face that stands
+// in for it, with the style that face draws.
+QFont fontAsDrawn(const QFont& font);
+// A family name as the preferences keep it: without the foundry some systems add ("C059 [UKWN]").
+QString storedFamily(const QString& family);
+// Same family (foundry aside), size and style bits.
+bool sameFace(const QFont& a, const QFont& b);
 
 // Faces the program names that no free font provides are mapped once, at start, to installed
 // faces of the same width.

@@ -37,9 +37,14 @@ private:
 
 } // namespace
 
-Collation systemCollation()
+Collation systemCollation() { return collationFor(QLocale::system()); }
+
+Collation collationFor(const QLocale& locale)
 {
-    auto collator = std::make_shared<QCollator>(QLocale::system());
+    // Qt compares the C locale's names code unit by code unit, which puts "Éclair" after "zulu".
+    // English has no collation rules of its own: its order is ICU's root, the language-neutral one.
+    const bool noLanguage = locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage;
+    auto collator = std::make_shared<QCollator>(noLanguage ? QLocale(QLocale::English) : locale);
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     return [collator](const std::string& a, const std::string& b) {
         const int order = collator->compare(Utf16Name(a).view(), Utf16Name(b).view());

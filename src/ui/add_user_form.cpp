@@ -2,12 +2,12 @@
 
 #include "ui/dialog_seam.h"
 #include "ui/hover_text.h"
+#include "ui/screen_centre.h"
+#include "widgets/card_fan.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace strakon {
@@ -15,6 +15,7 @@ namespace strakon {
 AddUserForm::AddUserForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFixedSize(182, 346);
+    keepCentredOnScreen(this);
     setStyleSheet("QDialog { background: black; border: 2px solid #808080; }");
 
     Label1 = new QLabel("     Enter the User's name for the set below, then click Ok to create the set. Or click "
@@ -37,8 +38,11 @@ AddUserForm::AddUserForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     buttons->addWidget(OkButton);
     buttons->addStretch();
     buttons->addWidget(CancelButton);
+    Picture = new CardFan(this);
+    Picture->setFixedHeight(96);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 16, 12, 14);
+    layout->setContentsMargins(12, 12, 12, 14);
+    layout->addWidget(Picture);
     layout->addWidget(Label1, 1);
     layout->addWidget(NewName);
     layout->addSpacing(16);
@@ -52,8 +56,6 @@ int AddUserForm::ask()
         NewName->clear();
         return answer;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     return exec();
 }
 

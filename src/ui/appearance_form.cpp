@@ -9,6 +9,7 @@
 #include "ui/dialog_seam.h"
 #include "ui/page_layout.h"
 #include "ui/stored_text.h"
+#include "ui/screen_centre.h"
 #include "ui/system_message.h"
 #include "widgets/wallpaper_panel.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace strakon {
 namespace {
@@ -53,9 +56,26 @@ QToolButton* dots(QWidget* parent, int x, int y)
     return b;
 }
 
+// A deck limit changes by its up-down arrows only, one at a time: paging keys and the mouse wheel
+// leave it alone.
+class LimitBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+            event->ignore();
+        else
+            QSpinBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
 QSpinBox* limitBox(QWidget* parent, LimitRange range, int x, int y)
 {
-    auto* box = place(new QSpinBox(parent), x, y, 56, 22);
+    auto* box = place(new LimitBox(parent), x, y, 56, 22);
     box->setRange(range.low, range.high);
     box->findChild<QLineEdit*>()->setReadOnly(true); // changed by its arrows only
     return box;
@@ -70,6 +90,7 @@ AppearanceForm::AppearanceForm(AppState& state, ErrorForm& errors, QWidget* pare
 {
     setWindowTitle("Preferences");
     setFixedSize(500, 340);
+    keepCentredOnScreen(this);
     chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, this);
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
@@ -323,8 +344,7 @@ void AppearanceForm::FormActivate()
     showPreviewFont();
 
     try {
-        if (auto style = readHtmlStyleFile(state_.folders))
-            state_.htmlStyle = *style;
+        reloadHtmlStyle(state_);
     } catch (const FileError& e) {
         showSystemMessage(this, e.what());
     }
@@ -424,16 +444,19 @@ void AppearanceForm::SpeedButton1Click()
 void AppearanceForm::SpeedButton2Click()
 {
     TextKindFont& kind = fontOf(state_.settings, selectedKind());
-    if (auto chosen = chooseFont(fontOf(kind))) {
-        // The kind keeps its own colour; the font dialog's is not used.
-        const auto name = storedText(chosen->family(), "font name", errors_);
-        if (!name)
-            return;
-        kind.name = name->substr(0, 50);
-        kind.style = styleBitsOf(*chosen);
-        kind.size = chosen->pointSize();
-        TextSelectClick(selectedKind());
-    }
+    // A face this system lacks is offered as the face drawn in its place.
+    const QFont shown = fontAsDrawn(fontOf(kind));
+    const auto chosen = chooseFont(shown);
+    if (!chosen || sameFace(*chosen, shown))
+        return; // OK without a change keeps the stored font as it was
+    const auto name = storedText(storedFamily(chosen->family()), "font name", errors_);
+    if (!name)
+        return;
+    // The kind keeps its own colour; the font dialog's is not used.
+    kind.name = name->substr(0, 50);
+    kind.style = styleBitsOf(*chosen);
+    kind.size = chosen->pointSize();
+    TextSelectClick(selectedKind());
 }
 
 void AppearanceForm::SpeedButton3Click()

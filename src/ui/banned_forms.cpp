@@ -17,6 +17,23 @@
 #include <QVBoxLayout>
 
 namespace strakon {
+namespace {
+
+// Its list opens under the box and as wide as it: a long card name is cut short rather than
+// pushing the list off to the left of the box.
+class CardChoice : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget* popup = view()->window();
+        popup->setGeometry(mapToGlobal(QPoint(0, 0)).x(), popup->y(), width(), popup->height());
+    }
+};
+
+} // namespace
 
 AddBannedForm::AddBannedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -25,7 +42,7 @@ AddBannedForm::AddBannedForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     setStyleSheet("QDialog { background: black; border: 2px solid #808080; } QLabel { color: white; }");
     auto* label = new QLabel("Select a card from the drop down list below to add it to the Banned Cards List.", this);
     label->setWordWrap(true);
-    BannedChoose = new QComboBox(this);
+    BannedChoose = new CardChoice(this);
     // It holds every card of the catalogue: its drop-down must not measure each one.
     auto* choices = new QListView(BannedChoose);
     choices->setUniformItemSizes(true);

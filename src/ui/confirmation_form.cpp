@@ -1,12 +1,11 @@
 #include "ui/confirmation_form.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/screen_centre.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace strakon {
@@ -15,6 +14,7 @@ ConfirmationForm::ConfirmationForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Are you sure?");
     setFixedSize(196, 109);
+    keepCentredOnScreen(this);
 
     Label1 = new QLabel("WARNING!", this);
     QFont bold = Label1->font();
@@ -49,8 +49,6 @@ int ConfirmationForm::ask()
     int answer = No;
     if (DialogSeam::takeAnswer(answer))
         return answer;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     return exec() == Yes ? Yes : No;
 }
 

@@ -7,6 +7,7 @@
 #include "qt/paths.h"
 #include "ui/stored_text.h"
 #include "ui/custom_card_notes.h"
+#include "ui/screen_centre.h"
 #include "ui/system_message.h"
 
 #include <QButtonGroup>
@@ -96,6 +97,7 @@ char codeOfGroup(const QButtonGroup* group, const CodeChoice* choices)
 CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setWindowTitle("Custom Card Module");
+    keepCentredOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     notes = new CustomCardNotes(this);
 
@@ -238,6 +240,7 @@ CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(paren
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setDefaultSuffix("dbc");
+        keepCentredOnScreen(&dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     choosePicture = [this] {

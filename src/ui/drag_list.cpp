@@ -30,6 +30,20 @@ void DragList::mousePressEvent(QMouseEvent* event)
     dragQuantity_ = (event->modifiers() & Qt::ShiftModifier) ? 5 : 1;
 }
 
+// The second press of a double-click starts no drag, even when it is held and moved.
+void DragList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    dragQuantity_ = (event->modifiers() & Qt::ShiftModifier) ? 5 : 1;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void DragList::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    QListWidget::mouseReleaseEvent(event);
+}
+
 void DragList::mouseMoveEvent(QMouseEvent* event)
 {
     if (!pressed_ || !(event->buttons() & Qt::LeftButton) || currentRow() < 0

@@ -11,6 +11,10 @@ class DragList : public QListWidget {
 public:
     explicit DragList(QWidget* parent = nullptr);
 
+    // The copies the last press carries: five when Shift was held, else one. A double-click
+    // adds or removes as many.
+    int dragQuantity() const { return dragQuantity_; }
+
 signals:
     // An item of `source` was dropped here; `index` is the item under the drop point (the number
     // of items when below the last), `globalPos` the drop point on the screen.
@@ -18,7 +22,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "ui/dialog_seam.h"
 #include "ui/hover_text.h"
+#include "ui/screen_centre.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@ namespace strakon {
 ErrorForm::ErrorForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle("Error Notification");
+    keepCentredOnScreen(this);
     setFixedSize(360, 170);
     setStyleSheet("QDialog { background: black; border: 2px solid #808080; }");
 

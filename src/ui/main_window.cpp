@@ -28,8 +28,10 @@
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
+#include "ui/screen_centre.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
+#include "widgets/panel_bar.h"
 #include "widgets/wallpaper_panel.h"
 
 #include <QApplication>
@@ -56,6 +58,7 @@ namespace {
 
 constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 425;
+constexpr int kToolBarHeight = 30;
 
 void fillCombo(QComboBox* combo, const NameList& list)
 {
@@ -71,6 +74,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     state_.folders = folders;
     state_.collation = systemCollation();
     setWindowTitle("Strakon Deck Builder");
+    keepCentredOnScreen(this);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Every window of the program writes in Arial unless the preferences say otherwise.
     QFont arial("Arial");
@@ -78,7 +82,8 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     QApplication::setFont(arial);
 
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    // The window is as tall as its rows: a status bar whose panels need two rows makes it taller.
+    client->setFixedWidth(kClientWidth);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -119,7 +124,7 @@ QWidget* MainWindow::buildToolBar(QWidget* parent)
 {
     auto* bar = new WallpaperPanel(parent);
     wallpapers_.push_back(bar);
-    bar->setFixedHeight(30);
+    bar->setFixedHeight(kToolBarHeight);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
@@ -153,6 +158,7 @@ QWidget* MainWindow::buildToolBar(QWidget* parent)
 QWidget* MainWindow::buildWorkArea(QWidget* parent)
 {
     auto* area = new WallpaperPanel(parent); // Wallpaper4
+    area->setFixedHeight(kClientHeight - kToolBarHeight - PanelBar::kRowHeight);
     wallpapers_.push_back(area);
 
     auto* frame = place(new QFrame(area), 14, 42, 210, 301); // Shape2
@@ -193,25 +199,15 @@ QWidget* MainWindow::buildWorkArea(QWidget* parent)
 
 QWidget* MainWindow::buildStatusBar(QWidget* parent)
 {
-    auto* bar = new QWidget(parent);
-    bar->setFixedHeight(20);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(1, 1, 1, 1);
-    row->setSpacing(2);
-    const int widths[] = {110, 70, 150, 50};
-    const char* const texts[] = {"Commander's Edition", "Uncommon", "Scrye Median Price", "Qty for trade"};
     QFont narrow("Arial Narrow");
     narrow.setPointSize(8);
-    for (std::size_t i = 0; i < StatusBar1.size(); ++i) {
-        auto* panel = new QLabel(texts[i], bar);
-        panel->setFont(narrow);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(widths[i]);
-        row->addWidget(panel);
-        StatusBar1[i] = panel;
-    }
-    row->addStretch();
-    return bar;
+    statusBar_ = new PanelBar(narrow, parent);
+    statusBar_->setFixedWidth(kClientWidth); // known before the panels are placed
+    const int widths[] = {110, 70, 150, kTradePanelWidth};
+    const char* const texts[] = {"Commander's Edition", "Uncommon", "Scrye Median Price", "Qty for trade"};
+    for (std::size_t i = 0; i < StatusBar1.size(); ++i)
+        StatusBar1[i] = statusBar_->addPanel(texts[i], widths[i]);
+    return statusBar_;
 }
 
 void MainWindow::buildMenu()
@@ -320,17 +316,20 @@ void MainWindow::FormShow()
     if (startupRan_)
         return;
     startupRan_ = true;
-    guarded([this] { runStartup(state_); });
+    const bool completed = guarded([this] { runStartup(state_, [this] { applyAppearance(); }); });
     // Whatever start-up managed to fill is shown, also after a file error.
     showLists();
     filterForm_->showAfterStartup();
     setTracking_->showAfterStartup();
     trades_->showAfterStartup();
-    applyAppearance();
     showRecentDecks();
-    if (!startupDeck_.empty() && state_.StartupDone)
-        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
     showDeck();
+    // The deck named on the command line is the last step: a file error before it ends start-up.
+    if (completed && !startupDeck_.empty()) {
+        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
+        showDeck();
+        selectFirstDeckEntry();
+    }
 }
 
 void MainWindow::showLists()
@@ -339,8 +338,6 @@ void MainWindow::showLists()
     fillCombo(TabSheet4->SetBox, state_.setBox);
     fillCombo(TabSheet4->ComboBox1, state_.users);
     fillCombo(TabSheet5->TradeUsers, state_.tradeUsers);
-    if (state_.StartupDone)
-        TabSheet3->AffiliationBox->setCurrentIndex(0);
     showCardList();
 }
 

@@ -40,6 +40,7 @@ class NoUserForm;
 class PrintSetForm;
 class PrintTradeForm;
 class UpdateForm;
+class PanelBar;
 class WallpaperPanel;
 struct ConstructionPage;
 struct InformationPage;
@@ -96,6 +97,7 @@ public:
     ErrorForm* errorForm() const { return errorForm_; }
     AppearanceForm* appearanceForm() const { return appearanceForm_; }
     NoUserForm* noUserForm() const { return noUserForm_; }
+    CardQtyForm* cardQtyForm() const { return cardQtyForm_; }
     BannedCardsForm* bannedCardsForm() const { return bannedCardsForm_; }
     DrawForm* drawForm() const { return drawForm_; }
     FilterForm* filterForm() const { return filterForm_; }
@@ -128,7 +130,9 @@ public:
     InformationPage* TabSheet3;
     SetTrackingPage* TabSheet4;
     TradesPage* TabSheet5;
-    std::array<QLabel*, 4> StatusBar1{};
+    std::array<QLabel*, 4> StatusBar1{}; // the panels of the status bar
+    // The quantities for trade take at least this width, more when their text needs it.
+    static constexpr int kTradePanelWidth = 50;
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
     CardView* PaintBox1;
@@ -169,6 +173,7 @@ private:
     bool startupRan_ = false;
     FormLabels formLabels_;
     std::vector<WallpaperPanel*> wallpapers_;
+    PanelBar* statusBar_;
     std::vector<QListWidget*> cardLists_;
 
     ErrorForm* errorForm_;
@@ -189,6 +194,7 @@ private:
     PrintTradeForm* printTradeForm_;
     QUndoStack* undoStack_;
     Path startupDeck_;
+    std::string headingName_; // the deck name the deck list's heading last took
     bool exitConfirmed_ = false;
     std::optional<CardRecord> currentCard_;
     Path lastPaintError_;

@@ -13,10 +13,10 @@
 #include "ui/pages.h"
 #include "ui/system_message.h"
 #include "widgets/lamp.h"
+#include "widgets/panel_bar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,13 +25,6 @@
 
 namespace strakon {
 namespace {
-
-void setPanel(QLabel* panel, const std::string& text, bool fitWidth)
-{
-    panel->setText(fromCp1252(text));
-    if (fitWidth)
-        panel->setFixedWidth(QFontMetrics(panel->font()).horizontalAdvance(panel->text()) + 5);
-}
 
 // The lines the memo shows for `lines` wrapped at `width`.
 int wrappedLineCount(const QFont& font, const QStringList& lines, int width)
@@ -64,8 +57,8 @@ void MainWindow::ListBoxClick(QListWidget* list)
 void MainWindow::showCardNamed(const std::string& name)
 {
     const CardSelection selection = selectCard(state_.folders, name);
-    setPanel(StatusBar1[0], selection.setsText, true);
-    setPanel(StatusBar1[1], selection.raritiesText, true);
+    statusBar_->setPanelText(StatusBar1[0], fromCp1252(selection.setsText));
+    statusBar_->setPanelText(StatusBar1[1], fromCp1252(selection.raritiesText));
     if (selection.card)
         currentCard_ = selection.card;
     if (currentCard_) {
@@ -82,7 +75,7 @@ void MainWindow::showCardNamed(const std::string& name)
             users->setCurrentIndex(0);
         const std::string setBox = toCp1252(TabSheet4->SetBox->currentText());
         const UserCardState user = userCardState(state_.folders, *state_.users.selectedName(), selection.entry, setBox);
-        setPanel(StatusBar1[3], user.tradeText, false);
+        statusBar_->setPanelText(StatusBar1[3], fromCp1252(user.tradeText), kTradePanelWidth);
         state_.CollectionClickEnabled = false;
         if (user.inCollection)
             TabSheet4->InCollection->setChecked(*user.inCollection);
@@ -93,8 +86,9 @@ void MainWindow::showCardNamed(const std::string& name)
     }
 
     if (currentCard_) {
-        if (auto text = priceText(findPrice(state_.folders, currentCard_->Name), currencyText))
-            setPanel(StatusBar1[2], *text, true);
+        // Without a price file the panel keeps its text, now as wide as that text.
+        const auto text = priceText(findPrice(state_.folders, currentCard_->Name), currencyText);
+        statusBar_->setPanelText(StatusBar1[2], text ? fromCp1252(*text) : StatusBar1[2]->text());
     }
 }
 

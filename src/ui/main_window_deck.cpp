@@ -26,6 +26,8 @@
 #include "ui/error_form.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
+#include "ui/report_dialogs.h"
+#include "ui/save_dialog.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
 #include "widgets/wallpaper_panel.h"
@@ -94,17 +96,6 @@ void fillList(QListWidget* list, const std::vector<std::string>& items)
 {
     list->clear();
     list->addItems(fromCp1252(items));
-}
-
-// A save dialog over `folder` proposing `proposal`; a name typed without an ending gets `suffix`.
-QString askSaveFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
-                    const QString& suffix, const QString& proposal)
-{
-    QFileDialog dialog(parent, title, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposal);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
@@ -179,7 +170,7 @@ void MainWindow::connectDeck()
 
 void MainWindow::SendtoASCIIFile1Click()
 {
-    const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), "Text file (*.txt)", "txt");
+    const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), kTextFileFilter, "txt");
     if (!path.isEmpty())
         guarded([&] { exportDeckText(pathOf(path), state_.deck, state_.settings, reportStampNow()); });
     selectFirstDeckEntry();
@@ -187,7 +178,7 @@ void MainWindow::SendtoASCIIFile1Click()
 
 void MainWindow::SendtoHTMLFile1Click()
 {
-    const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), "HTML file (*.html)", "html");
+    const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), kHtmlFilesFilter, "html");
     if (!path.isEmpty())
         guarded([&] { exportDeckHtml(pathOf(path), state_.deck, state_.htmlStyle, state_.folders.program); });
     selectFirstDeckEntry();
@@ -240,10 +231,12 @@ void MainWindow::headerEdited(const QString& what, int field, const std::functio
 void MainWindow::showDeck()
 {
     const Deck& deck = state_.deck;
-    const int selected = TabSheet1->DeckList->currentRow();
+    // The highlight stays with its card wherever the entry went; a card that left the deck has none.
+    const QListWidgetItem* selected = TabSheet1->DeckList->currentItem();
+    const std::string selectedCard = selected ? entryName(toCp1252(selected->text())) : std::string();
     fillList(TabSheet1->DeckList, deck.entries);
-    if (selected < TabSheet1->DeckList->count())
-        TabSheet1->DeckList->setCurrentRow(selected);
+    if (!selectedCard.empty())
+        TabSheet1->DeckList->setCurrentRow(deck.indexOfName(selectedCard));
     QListWidget* lists[] = {TabSheet2->CommandCardList, TabSheet2->MechCardList, TabSheet2->MissionCardList,
                             TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList};
     for (int i = 0; i < kTypeListCount; ++i)
@@ -262,8 +255,11 @@ void MainWindow::showDeck()
         info->Memo1->setPlainText(memoText(deck.strategies));
     if (deckText(info->Memo2) != fromCp1252(deck.misc))
         info->Memo2->setPlainText(memoText(deck.misc));
-    TabSheet1->DeckNameText->setText(deck.name.empty() && !deck.modified && !deck.hasFileName ? "Deck List"
-                                                                                            : fromCp1252(deck.name));
+    // The heading above the deck list follows the deck name whenever the name changes.
+    if (deck.name != headingName_) {
+        headingName_ = deck.name;
+        TabSheet1->DeckNameText->setText(fromCp1252(deck.name));
+    }
     SaveDeck->setEnabled(deck.modified);
     setWindowTitle(fromCp1252(state_.caption));
 }
@@ -402,7 +398,7 @@ void MainWindow::CardListBoxDblClick()
 {
     // As a drop at the centre of the screen, marked as a double-click.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    addSelectedCard(1, {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
+    addSelectedCard(TabSheet1->CardListBox->dragQuantity(), {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
 }
 
 void MainWindow::DeckListDblClick()
@@ -410,7 +406,8 @@ void MainWindow::DeckListDblClick()
     const int selected = TabSheet1->DeckList->currentRow();
     if (selected < 0)
         return;
-    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, 1, indexLookup(state_)); });
+    const int quantity = TabSheet1->DeckList->dragQuantity();
+    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, quantity, indexLookup(state_)); });
 }
 
 void MainWindow::BannedCards1Click()

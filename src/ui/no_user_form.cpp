@@ -2,6 +2,8 @@
 
 #include "ui/dialog_seam.h"
 #include "ui/hover_text.h"
+#include "ui/screen_centre.h"
+#include "widgets/card_fan.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,7 @@ namespace strakon {
 NoUserForm::NoUserForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFixedSize(525, 190);
+    keepCentredOnScreen(this);
     setStyleSheet("QDialog { background: black; border: 2px solid #808080; }");
 
     Label1 = new QLabel(this);
@@ -33,10 +36,15 @@ NoUserForm::NoUserForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     buttons->addSpacing(120);
     buttons->addWidget(no);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 14);
-    layout->addWidget(Label1, 1);
-    layout->addLayout(buttons);
+    Picture = new CardFan(this);
+    Picture->setFixedWidth(120);
+    auto* text = new QVBoxLayout;
+    text->addWidget(Label1, 1);
+    text->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 16, 24, 14);
+    layout->addWidget(Picture);
+    layout->addLayout(text, 1);
 }
 
 int NoUserForm::ask(const QString& question)

@@ -6,6 +6,8 @@ class QLabel;
 
 namespace strakon {
 
+class CardFan;
+
 // The yes/no question: callers set the text of Label1 and read Yes (6) or No (7).
 class NoUserForm : public QDialog {
 public:
@@ -15,6 +17,7 @@ public:
     explicit NoUserForm(QWidget* parent = nullptr);
     int ask(const QString& question);
 
+    CardFan* Picture;
     QLabel* Label1;
 };
 

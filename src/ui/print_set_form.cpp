@@ -8,6 +8,7 @@
 #include "ui/deck_printing.h"
 #include "ui/print_preview.h"
 #include "ui/report_dialogs.h"
+#include "ui/screen_centre.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,6 +32,7 @@ PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), 
 {
     setWindowTitle("Set Printing");
     setFixedSize(360, 330);
+    keepCentredOnScreen(this);
 
     Label1 = new QLabel(this);
     QFont bold = Label1->font();
@@ -38,7 +40,8 @@ PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), 
     QFont boldItalic = bold;
     boldItalic.setItalic(true);
     Label1->setFont(boldItalic);
-    Label1->setStyleSheet("color: lime;");
+    // Lime reads on black, not on the dialog's grey.
+    Label1->setStyleSheet("color: lime; background: black; padding: 2px 4px;");
     SetPrintList = new QComboBox(this);
     ReportPrintList = new QComboBox(this);
     for (const char* choice : kSetReportChoices)
@@ -58,7 +61,7 @@ PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), 
     Label4 = new QLabel(this);
     Label4->setFont(bold);
     Gauge1 = new QProgressBar(this);
-    Gauge1->setRange(0, 0);
+    Gauge1->setRange(0, 1); // empty until a run gives it its real maximum
     Gauge1->setValue(0);
     BitBtn1 = new QPushButton("Print", this);
     BitBtn2 = new QPushButton("Cancel", this);
@@ -102,8 +105,8 @@ void PrintSetForm::SendToSelectClick() { GridPrint->setEnabled(SendToSelect->che
 
 QString PrintSetForm::savePath(const std::string& proposed, bool html)
 {
-    return askReportPath(this, state_.folders, proposed + (html ? ".html" : ".txt"),
-                         html ? "HTML Files (*.html *.htm)" : "Text file (*.txt)");
+    return askReportPath(this, state_.folders, proposed + (html ? ".html" : ".txt"), html ? kHtmlFilesFilter : kTextFileFilter,
+                         html ? "html" : "txt");
 }
 
 void PrintSetForm::BitBtn1Click()

@@ -9,6 +9,7 @@
 #include "ui/deck_printing.h"
 #include "ui/print_preview.h"
 #include "ui/report_dialogs.h"
+#include "ui/screen_centre.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,6 +27,7 @@ PrintTradeForm::PrintTradeForm(AppState& state, QWidget* parent) : QDialog(paren
 {
     setWindowTitle("Trade Printing");
     setFixedSize(225, 334);
+    keepCentredOnScreen(this);
 
     TradeUsersList = new QComboBox(this);
     RadioButton1 = new QRadioButton("Print information for all trades", this);
@@ -166,7 +168,7 @@ void PrintTradeForm::BitBtn1Click()
             previewThenPrint(this, "Trade Printing", run);
         return;
     }
-    const QString path = askReportPath(this, state_.folders, kTradeReportFileName, "Text file (*.txt)");
+    const QString path = askReportPath(this, state_.folders, kTradeReportFileName, kTextFileFilter, "txt");
     if (path.isEmpty())
         return;
     writeReportFile(pathOf(path), tradeReportText(user, checkedPartners(), trades));

@@ -3,8 +3,7 @@
 #include "qt/cp1252.h"
 #include "qt/paths.h"
 #include "ui/dialog_seam.h"
-
-#include <QFileDialog>
+#include "ui/save_dialog.h"
 
 namespace strakon {
 
@@ -19,12 +18,13 @@ int showReportDialog(QDialog& dialog, const std::function<void()>& ok)
     return dialog.exec();
 }
 
-QString askReportPath(QWidget* parent, const Folders& folders, const std::string& fileName, const QString& filter)
+QString askReportPath(QWidget* parent, const Folders& folders, const std::string& fileName, const QString& filter,
+                      const QString& suffix)
 {
     int answer = 0;
     if (DialogSeam::takeAnswer(answer))
         return answer == QDialog::Accepted ? shownPath(folders.program / Path::fromText(fileName)) : QString();
-    return QFileDialog::getSaveFileName(parent, "Save As", fromCp1252(fileName), filter);
+    return askSaveFile(parent, "Save As", shownPath(folders.program), filter, suffix, fromCp1252(fileName));
 }
 
 } // namespace strakon

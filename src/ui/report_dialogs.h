@@ -16,8 +16,13 @@ namespace strakon {
 // buttons instead: Accepted runs `ok`, as the OK button does.
 int showReportDialog(QDialog& dialog, const std::function<void()>& ok);
 
-// Where to save a report proposed as `fileName`; empty when cancelled. A test's queued answer
-// takes the proposal in the program folder (Accepted) or cancels.
-QString askReportPath(QWidget* parent, const Folders& folders, const std::string& fileName, const QString& filter);
+inline constexpr const char* kTextFileFilter = "Text file (*.txt)";
+inline constexpr const char* kHtmlFilesFilter = "HTML Files (*.html *.htm)";
+
+// Where to save a report proposed as `fileName` in the program folder; empty when cancelled. A
+// name typed without an ending gets `suffix`. A test's queued answer takes the proposal
+// (Accepted) or cancels.
+QString askReportPath(QWidget* parent, const Folders& folders, const std::string& fileName, const QString& filter,
+                      const QString& suffix);
 
 } // namespace strakon

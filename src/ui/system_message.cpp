@@ -1,6 +1,7 @@
 #include "ui/system_message.h"
 
 #include "ui/dialog_seam.h"
+#include "ui/screen_centre.h"
 
 #include <QMessageBox>
 
@@ -12,7 +13,9 @@ void showSystemMessage(QWidget* parent, const QString& text)
         DialogSeam::messages->append(text);
         return;
     }
-    QMessageBox::critical(parent, "Deck Builder", text);
+    QMessageBox box(QMessageBox::Critical, "Deck Builder", text, QMessageBox::Ok, parent);
+    keepCentredOnScreen(&box);
+    box.exec();
 }
 
 } // namespace strakon

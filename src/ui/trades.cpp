@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace strakon {
 namespace {
@@ -62,6 +62,7 @@ Trades::Trades(MainWindow& window, AppState& state, TradesPage& page, QObject* p
         if (!filling_ && row >= 0)
             PreviousBoxClick();
     });
+    page_.PreviousBox->viewport()->installEventFilter(this);
     connect(page_.ClearButton, &QPushButton::clicked, this, &Trades::ClearButtonClick);
     connect(page_.AddButton, &QPushButton::clicked, this, &Trades::AddButtonClick);
     connect(page_.ModifyButton, &QPushButton::clicked, this, &Trades::ModifyButtonClick);
@@ -72,11 +73,20 @@ void Trades::showAfterStartup()
 {
     page_.DateBox->setDate(QDate::currentDate());
     started_ = true;
-    if (page_.TradeUsers->count() > 0) {
-        const QSignalBlocker quiet(page_.TradeUsers);
-        page_.TradeUsers->setCurrentIndex(0);
-    }
     TradeUsersChange();
+}
+
+// A click on the trade already chosen shows it again, dropping whatever was typed over it; a
+// click on another one reaches PreviousBoxClick as a change of the current row.
+bool Trades::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int row = page_.PreviousBox->indexAt(press->position().toPoint()).row();
+        if (press->button() == Qt::LeftButton && row >= 0 && row == page_.PreviousBox->currentRow())
+            PreviousBoxClick();
+    }
+    return false;
 }
 
 void Trades::TradeUsersChange()
@@ -114,17 +124,18 @@ void Trades::PreviousBoxClick()
     const TradeFields& f = trade->fields;
     page_.LastName->setText(fromCp1252(f.last));
     page_.FirstName->setText(fromCp1252(f.first));
-    page_.AddressBox->setPlainText(memoText(f.address));
-    page_.Email->setText(fromCp1252(f.email));
-    page_.CardsRec->setPlainText(memoText(f.received));
-    page_.CardsSent->setPlainText(memoText(f.sent));
-    // A date the short format cannot read ends the display here; the date box keeps its date.
+    // A date the short format cannot read ends the display here: the date box keeps its date and
+    // the fields after the date stay empty.
     const QDate date = dateOfShortText(fromCp1252(f.date));
     if (!date.isValid()) {
         window_.errorForm()->showMessage("'" + fromCp1252(f.date) + "' is not a valid date");
         return;
     }
     page_.DateBox->setDate(date);
+    page_.AddressBox->setPlainText(memoText(f.address));
+    page_.Email->setText(fromCp1252(f.email));
+    page_.CardsRec->setPlainText(memoText(f.received));
+    page_.CardsSent->setPlainText(memoText(f.sent));
     if (trade->answer == TradeAnswer::Yes)
         page_.RadioButton1->setChecked(true);
     else if (trade->answer == TradeAnswer::No)

@@ -19,7 +19,7 @@ class Trades : public QObject {
 public:
     Trades(MainWindow& window, AppState& state, TradesPage& page, QObject* parent);
 
-    // After start-up: the date is today and the first user's trades are listed.
+    // After start-up: the date is today; no user is chosen yet, so no trades are listed.
     void showAfterStartup();
 
     void TradeUsersChange();
@@ -28,6 +28,9 @@ public:
     void AddButtonClick();
     void ModifyButtonClick();
     void RemoveButtonClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The page's texts as the log stores them; nothing after a refused text was told.

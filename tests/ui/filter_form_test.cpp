@@ -67,7 +67,7 @@ private slots:
             form.MissionCheck->click();
             form.BitBtn1->click();
         });
-        QCOMPARE(sets, QStringList{"Limited"});
+        QCOMPARE(sets, (QStringList{"Custom", "Limited"})); // the page's own "Custom" item beside the sets
         QVERIFY(ticked);
         QCOMPARE(f.cardList(), (QStringList{"Atlas", "Support: Assembly"}));
 
@@ -87,7 +87,7 @@ private slots:
             form.SetFilter->item(0)->setCheckState(Qt::Unchecked);
             form.BitBtn1->click();
         });
-        QCOMPARE(sets, (QStringList{"Arsenal", "Limited"}));
+        QCOMPARE(sets, (QStringList{"Arsenal", "Custom", "Limited"}));
         QCOMPARE(f.cardList(), QStringList{"Support: Assembly"});
         QVERIFY(f.messages.isEmpty());
     }

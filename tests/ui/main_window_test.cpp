@@ -3,39 +3,50 @@
 #include "qt/paths.h"
 #include "core/app/preferences.h"
 #include "core/catalogue/card_index.h"
+#include "core/deck/deck_file.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
 #include "support/program_folder.h"
 #include "ui/appearance_form.h"
+#include "ui/banned_forms.h"
+#include "ui/card_view.h"
 #include "ui/dialog_seam.h"
 #include "ui/drag_list.h"
-#include "core/deck/deck_file.h"
-#include "ui/banned_forms.h"
-#include "ui/no_user_form.h"
 #include "ui/error_form.h"
 #include "ui/main_window.h"
+#include "ui/no_user_form.h"
 #include "ui/pages.h"
-#include "ui/card_view.h"
+#include "ui/print_set_form.h"
+#include "ui/print_trade_form.h"
+#include "widgets/card_fan.h"
+#include "widget_items.h"
+#include "window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDrag>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
-
-#include "widget_items.h"
-#include "window_fixture.h"
 #include <QTimer>
-#include <QUndoStack>
-#include <QLineEdit>
 #include <QToolButton>
+#include <QUndoStack>
+#include <QWheelEvent>
+#include <cstdio>
 
 using namespace strakon;
 using test::itemsOf;
@@ -171,6 +182,125 @@ private slots:
         prefs->reject();
     }
 
+    void theFontDialogOpensOnTheDrawnFaceAndOkWithoutAChangeKeepsTheStoredFont()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        prefs->show(); // "BattleMech Text" is selected: "Times New Roman", 10 points, regular
+        QFont offered;
+        prefs->chooseFont = [&](const QFont& initial) {
+            offered = initial;
+            return std::optional<QFont>(initial);
+        };
+        prefs->SpeedButton2Click();
+        const QFontInfo drawn(QFont("Times New Roman", 10));
+        QCOMPARE(offered.family(), drawn.family());
+        QCOMPARE(offered.styleName(), drawn.styleName());
+        const TextKindFont& mech = w.state().settings.Mech;
+        QCOMPARE(mech.name, std::string("Times New Roman"));
+        QCOMPARE((std::pair<int, int>{mech.size, mech.style}), (std::pair<int, int>{10, 0}));
+
+        // A changed font is stored, and without the foundry the system names it with.
+        prefs->chooseFont = [](const QFont&) {
+            QFont chosen("C059 [UKWN]", 12);
+            chosen.setBold(true);
+            chosen.setItalic(true);
+            return std::optional<QFont>(chosen);
+        };
+        prefs->SpeedButton2Click();
+        QCOMPARE(mech.name, std::string("C059"));
+        QCOMPARE((std::pair<int, int>{mech.size, mech.style}), (std::pair<int, int>{12, 3}));
+        QCOMPARE(prefs->Edit2->text(), QString("C059"));
+        prefs->reject();
+    }
+
+    void theLimitsChangeByTheirArrowsOnly()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AppearanceForm* prefs = w.appearanceForm();
+        prefs->show();
+        prefs->DCIRules->click(); // the limits become editable
+        QSpinBox* maxDeck = prefs->MaxDeck;
+        maxDeck->setFocus();
+        QTest::keyClick(maxDeck, Qt::Key_PageUp);
+        QCOMPARE(maxDeck->value(), 60);
+        QWheelEvent wheel(QPointF(5, 5), maxDeck->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(maxDeck, &wheel);
+        QCOMPARE(maxDeck->value(), 60);
+        maxDeck->stepUp(); // as its up arrow does
+        QCOMPARE(maxDeck->value(), 61);
+        QCOMPARE(int(w.state().settings.MaxDeck), 61);
+        prefs->reject();
+    }
+
+    void theHtmlStyleMissingWhenThePreferencesComeUpIsAFileError()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.state().htmlStyle.LinkColor = 0x123456;
+        std::remove(f.dir.programFile("html.mbs").c_str());
+        w.appearanceForm()->show();
+        QCOMPARE(f.messages, QStringList{"File not found: " + shownPath(f.dir.programFile("html.mbs"))});
+        QCOMPARE(w.state().htmlStyle.LinkColor, 0x123456u); // the style in memory stays
+        w.appearanceForm()->reject();
+    }
+
+    void theStandardKindColoursTheDropDownListsAndTheirPopUps()
+    {
+        Fixture f;
+        SettingsRecord s = SettingsRecord::defaults();
+        s.InstalledSets[0] = "Limited.set";
+        s.Standard.color = 0xFF0000;      // blue
+        s.StandardBackColor = 0x00FFFF;   // yellow
+        writeSettingsFile(f.dir.folders(), s);
+        MainWindow& w = f.started();
+        for (QComboBox* box : {w.TabSheet3->AffiliationBox, w.TabSheet4->SetBox, w.TabSheet4->ComboBox1,
+                               w.TabSheet5->TradeUsers}) {
+            QCOMPARE(box->palette().color(QPalette::Button), QColor(Qt::yellow));
+            QCOMPARE(box->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+            QCOMPARE(box->view()->palette().color(QPalette::Base), QColor(Qt::yellow));
+            QCOMPARE(box->view()->palette().color(QPalette::Text), QColor(Qt::blue));
+            QCOMPARE(box->view()->font().family(), QString("Times New Roman"));
+        }
+    }
+
+    void theSmallWindowsComeUpInTheMiddleOfTheScreenEveryTime()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        const QPoint middle = w.screen()->availableGeometry().center();
+        for (QDialog* dialog : std::initializer_list<QDialog*>{w.errorForm(), w.noUserForm(), w.appearanceForm(),
+                                                               w.printSetForm(), w.printTradeForm()}) {
+            for (int showing = 0; showing < 2; ++showing) {
+                dialog->show();
+                // Within the few pixels of a frame the window system adds once the window is up.
+                QVERIFY2((dialog->frameGeometry().center() - middle).manhattanLength() <= 4,
+                         qPrintable(dialog->windowTitle()));
+                dialog->hide();
+                dialog->move(0, 0); // where the window system may leave it
+            }
+        }
+        QVERIFY(w.noUserForm()->Picture->isVisibleTo(w.noUserForm()));
+    }
+
+    void theBannedCardChoiceOpensUnderItsBox()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        AddBannedForm* form = w.bannedCardsForm()->addBannedForm;
+        form->BannedChoose->addItem(QString(100, 'W'));
+        form->show();
+        form->BannedChoose->showPopup();
+        const QWidget* popup = form->BannedChoose->view()->window();
+        QCOMPARE(popup->x(), form->BannedChoose->mapToGlobal(QPoint(0, 0)).x());
+        QCOMPARE(popup->width(), form->BannedChoose->width());
+        form->BannedChoose->hidePopup();
+        form->hide();
+    }
+
     void printDeckFollowsThePageAndTheDeckExports()
     {
         Fixture f;
@@ -186,16 +316,18 @@ private slots:
         QVERIFY(f.messages.isEmpty());
 
         // "Send to ASCII File" and "Send to HTML File" write where the save dialog says.
-        QStringList proposals;
+        QStringList proposals, filters;
         const QString folder = shownPath(f.dir.folders().program);
-        w.chooseExportFile = [&](const QString& proposal, const QString&, const QString&) {
+        w.chooseExportFile = [&](const QString& proposal, const QString& filter, const QString&) {
             proposals << proposal;
+            filters << filter;
             return folder + "/" + proposal;
         };
         w.state().deck.name = "Wolf Pack";
         w.SendtoASCIIFile1Click();
         w.SendtoHTMLFile1Click();
         QCOMPARE(proposals, (QStringList{"Wolf Pack.txt", "Wolf_Pack.html"}));
+        QCOMPARE(filters, (QStringList{"Text file (*.txt)", "HTML Files (*.html *.htm)"}));
         QVERIFY(fileExists(f.dir.programFile("Wolf Pack.txt")));
         QVERIFY(fileExists(f.dir.programFile("Wolf_Pack.html")));
         QVERIFY(f.messages.isEmpty());
@@ -280,19 +412,125 @@ private slots:
         QCOMPARE(w.undoStack()->count(), 6);
     }
 
-    void aDeckNamedAtStartIsOpened()
+    void aDeckNamedAtStartIsOpenedWithItsFirstEntryShown()
     {
         Fixture f;
         Deck deck;
         deck.name = "Opening";
-        deck.entries = {"1 - Zeus"};
+        deck.entries = {"1 - Zeus", "1 - Atlas"};
         writeDeckFile(f.dir.programFile("start.dkf"), deck);
         f.window = std::make_unique<MainWindow>(f.dir.folders());
         f.window->setStartupDeck(f.dir.programFile("start.dkf"));
         f.window->show();
         f.window->FormShow();
-        QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), QStringList{"1 - Zeus"});
+        QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), (QStringList{"1 - Atlas", "1 - Zeus"}));
         QCOMPARE(f.window->windowTitle(), QString("Deck Builder - Opening"));
+        QCOMPARE(f.window->TabSheet1->DeckList->currentRow(), 0);
+        QCOMPARE(f.window->currentCard()->Name, std::string("Atlas"));
+    }
+
+    void aFileErrorLateInStartupLeavesTheDeckNamedAtStartUnopened()
+    {
+        Fixture f;
+        Deck deck;
+        deck.entries = {"1 - Zeus"};
+        writeDeckFile(f.dir.programFile("start.dkf"), deck);
+        f.dir.writeBytes(f.dir.programFile("html.mbs"), std::vector<std::uint8_t>(10, 0)); // a damaged style
+        f.window = std::make_unique<MainWindow>(f.dir.folders());
+        f.window->setStartupDeck(f.dir.programFile("start.dkf"));
+        f.window->show();
+        f.window->FormShow();
+        QCOMPARE(f.messages, QStringList{"Read beyond end of file: " + shownPath(f.dir.programFile("html.mbs"))});
+        QCOMPARE(f.window->TabSheet1->DeckList->count(), 0);
+        QCOMPARE(f.window->TabSheet1->CardListBox->count(), 3); // what came before the error stays
+    }
+
+    void aDeckBuiltRightAfterStartIsForAllAffiliations()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QCOMPARE(w.TabSheet3->AffiliationBox->currentText(), QString("All (Generic)"));
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        const QString path = shownPath(f.dir.programFile("first.dkf"));
+        w.chooseSaveFile = [path](const QString&) { return path; };
+        w.SaveDeckClick();
+        Deck saved;
+        readDeckFile(pathOf(path), saved, 'A', [](const std::string&) { return std::nullopt; });
+        QCOMPARE(saved.affiliation, 0);
+    }
+
+    void theDeckListHeadingFollowsOnlyChangesOfTheDeckName()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QLabel* heading = w.TabSheet1->DeckNameText;
+        QCOMPARE(heading->text(), QString("Deck List"));
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick(); // an unnamed deck keeps its heading
+        QCOMPARE(heading->text(), QString("Deck List"));
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        w.NewDeckClick();
+        QCOMPARE(heading->text(), QString("Deck List"));
+
+        QTest::keyClicks(w.TabSheet3->DeckName, "Wolf");
+        QCOMPARE(heading->text(), QString("Wolf"));
+        w.TabSheet3->DeckName->selectAll();
+        QTest::keyClick(w.TabSheet3->DeckName, Qt::Key_Delete);
+        QCOMPARE(heading->text(), QString()); // the name was changed to nothing
+    }
+
+    void shiftDoubleClickAsksHowManyAndAHeldSecondPressDragsNothing()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        DragList* cards = w.TabSheet1->CardListBox;
+        const QPoint atlas = cards->visualItemRect(cards->item(0)).center();
+        DialogSeam::answers.push_back(3);
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, Qt::ShiftModifier, atlas);
+        QTest::mouseDClick(cards->viewport(), Qt::LeftButton, Qt::ShiftModifier, atlas);
+        QVERIFY(DialogSeam::answers.empty());
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"3 - Atlas"});
+
+        // Press, then the double-click's second press held and moved: no drag may start.
+        QMouseEvent press(QEvent::MouseButtonPress, atlas, cards->viewport()->mapToGlobal(atlas), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent second(QEvent::MouseButtonDblClick, atlas, cards->viewport()->mapToGlobal(atlas), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        const QPoint away = atlas + QPoint(0, 40);
+        QMouseEvent move(QEvent::MouseMove, away, cards->viewport()->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(cards->viewport(), &press);
+        QApplication::sendEvent(cards->viewport(), &second);
+        QApplication::sendEvent(cards->viewport(), &move);
+        QVERIFY(cards->findChildren<QDrag*>().isEmpty()); // a drag would live on until events run
+        QCoreApplication::processEvents();
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"4 - Atlas"});
+    }
+
+    void theDeckListHighlightStaysWithItsCard()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.state().settings.DeckOrder = 'M';
+        for (int row : {0, 1, 2}) { // Atlas, Support: Assembly, Zeus; each new entry goes on top
+            w.TabSheet1->CardListBox->setCurrentRow(row);
+            w.CardListBoxDblClick();
+        }
+        w.TabSheet1->CardListBox->setCurrentRow(2);
+        w.CardListBoxDblClick();
+        QListWidget* deck = w.TabSheet1->DeckList;
+        QCOMPARE(itemsOf(deck), (QStringList{"2 - Zeus", "1 - Support: Assembly", "1 - Atlas"}));
+        deck->setCurrentRow(0);
+        w.DeckListDragDrop(w.TabSheet1->DeckList, 1, 3, QPoint()); // moved below the last entry
+        QCOMPARE(itemsOf(deck), (QStringList{"1 - Support: Assembly", "1 - Atlas", "2 - Zeus"}));
+        QCOMPARE(deck->currentItem()->text(), QString("2 - Zeus"));
+        w.DeckListDblClick(); // one copy of two goes: the entry stays highlighted
+        QCOMPARE(deck->currentItem()->text(), QString("1 - Zeus"));
+        deck->setCurrentRow(0);
+        w.DeckListDblClick(); // the last copy: nothing is highlighted in its place
+        QCOMPARE(itemsOf(deck), (QStringList{"1 - Atlas", "1 - Zeus"}));
+        QCOMPARE(deck->currentRow(), -1);
     }
 
     void exitAsksOnlyWithChanges()
@@ -328,6 +566,41 @@ private slots:
         w.TabSheet1->DeckList->setCurrentRow(0);
         w.ListBoxClick(w.TabSheet1->DeckList);
         QCOMPARE(w.currentCard()->Name, std::string("Atlas"));
+    }
+
+    void everyStatusBarPanelShowsItsWholeText()
+    {
+        Fixture f;
+        for (const char* set : {"Commander's Edition", "Counterstrike", "Arsenal"})
+            f.dir.writeSet(set, {card("Atlas", "ISMech")});
+        f.dir.writeUserFile("Kim", {});
+        MainWindow& w = f.started();
+        const int oneRowHeight = w.centralWidget()->height();
+        QCOMPARE(oneRowHeight, 425);
+        for (QAction* install : w.ReinstallSet1->actions())
+            install->trigger();
+        // Zeus is in two sets: every panel fits in one row, the price panel as wide as its text.
+        w.TabSheet1->CardListBox->setCurrentRow(w.TabSheet1->CardListBox->count() - 1);
+        w.ListBoxClick(w.TabSheet1->CardListBox);
+        const QFontMetrics metrics(w.StatusBar1[2]->font());
+        QCOMPARE(w.StatusBar1[2]->width(), metrics.horizontalAdvance("Scrye Median Price") + 5);
+        QCOMPARE(w.StatusBar1[3]->text(), QString("Quantity for trade - 0\\0"));
+        QCOMPARE(w.StatusBar1[3]->width(), metrics.horizontalAdvance(w.StatusBar1[3]->text()) + 5);
+        // The window takes its new height once its layouts have run.
+        QTRY_COMPARE(w.centralWidget()->height(), oneRowHeight);
+
+        // Atlas is in five: the panels need more than the window's width and take a second row.
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.ListBoxClick(w.TabSheet1->CardListBox);
+        QCOMPARE(w.StatusBar1[0]->text().count('\\'), 4);
+        QCOMPARE(w.StatusBar1[3]->text(), QString("Quantity for trade - 0\\0\\0\\0\\0"));
+        const QWidget* bar = w.StatusBar1[0]->parentWidget();
+        for (QLabel* panel : w.StatusBar1) {
+            QVERIFY2(panel->width() >= metrics.horizontalAdvance(panel->text()) + 5, qPrintable(panel->text()));
+            QVERIFY2(bar->rect().contains(panel->geometry()), qPrintable(panel->text()));
+        }
+        QTRY_COMPARE(w.centralWidget()->height(), oneRowHeight + 20);
+        QCOMPARE(w.centralWidget()->width(), 632);
     }
 
     void aMissingFixedPictureIsReported()

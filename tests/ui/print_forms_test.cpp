@@ -1,5 +1,6 @@
 // The "Trade Printing" and "Set Printing" dialogs, driven offscreen.
 
+#include "qt/paths.h"
 #include "core/collection/trade_log.h"
 #include "core/io/file_system.h"
 #include "core/reports/set_printout.h"
@@ -12,11 +13,14 @@
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
+#include "ui/report_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "widget_items.h"
 #include "window_fixture.h"
@@ -103,6 +108,33 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+    }
+
+    void aReportNameTypedWithoutAnEndingTakesTheDefaultOne()
+    {
+        test::ProgramFolder dir;
+        const struct {
+            const char* filter;
+            const char* suffix;
+            const char* typed;
+            const char* chosen;
+        } cases[] = {
+            {kHtmlFilesFilter, "html", "setA", "setA.html"},
+            {kTextFileFilter, "txt", "setA", "setA.txt"},
+            {kHtmlFilesFilter, "html", "setA.htm", "setA.htm"},
+        };
+        for (const auto& c : cases) {
+            QTimer::singleShot(0, [&c] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QCOMPARE(dialog->nameFilters(), QStringList{c.filter});
+                QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                name->setText(c.typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            const QString chosen = askReportPath(nullptr, dir.folders(), "proposed", c.filter, c.suffix);
+            QCOMPARE(chosen, shownPath(dir.programFile(c.chosen)));
+        }
     }
 
     void tradeDialogListsPartnersAndFollowsItsControls()
@@ -200,6 +232,9 @@ private slots:
         w.PrintSet1Click();
         const QString user = w.TabSheet4->ComboBox1->currentText();
         QCOMPARE(form->Label1->text(), "Current User Set - " + user);
+        // Before the first run the gauge stands empty rather than busy.
+        QVERIFY(form->Gauge1->maximum() > form->Gauge1->minimum());
+        QCOMPARE(form->Gauge1->value(), 0);
         QCOMPARE(form->SetPrintList->itemText(0), QString("All Sets"));
         QCOMPARE(form->SetPrintList->currentIndex(), 0);
         QCOMPARE(form->ReportPrintList->currentText(), QString("All Reports"));

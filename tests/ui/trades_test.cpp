@@ -45,7 +45,13 @@ struct Fixture : WindowFixture {
         QVERIFY(appendTrade(dir.folders(), fields, answer));
     }
 
-    TradesPage& started() { return *WindowFixture::started().TabSheet5; }
+    // Started, then the first user chosen: start-up itself chooses no one.
+    TradesPage& started()
+    {
+        TradesPage& page = *WindowFixture::started().TabSheet5;
+        page.TradeUsers->setCurrentIndex(0);
+        return page;
+    }
 };
 
 } // namespace
@@ -118,8 +124,11 @@ private slots:
         f.writeTrade({"alice", "Smith", "Ann", date, "1 Road\r\nTown", "ann@x.org", "Atlas", "Zeus\r\nAtlas"},
                      TradeAnswer::Yes);
         f.writeTrade({"bob", "Jones", "Bo", date, "", "", "", ""}, TradeAnswer::No);
-        f.writeTrade({"alice", "", "Cy", "not a date", "", "", "", ""}, TradeAnswer::No);
-        TradesPage& p = f.started();
+        f.writeTrade({"alice", "", "Cy", "not a date", "2 Lane", "cy@x.org", "Atlas", "Zeus"}, TradeAnswer::No);
+        TradesPage& p = *f.WindowFixture::started().TabSheet5;
+        QCOMPARE(p.TradeUsers->currentIndex(), -1); // start-up chooses no user here
+        QCOMPARE(p.PreviousBox->count(), 0);
+        p.TradeUsers->setCurrentIndex(0);
         QCOMPARE(itemsOf(p.PreviousBox), (QStringList{"Cy - not a date   [3]",
                                                       QString::fromStdString("Smith, Ann - " + date + "   [1]")}));
 
@@ -141,11 +150,21 @@ private slots:
         QCOMPARE(changed->answer, TradeAnswer::No);
         QCOMPARE(readTrade(f.dir.folders(), 2)->fields.user, std::string("bob"));
 
-        // A date the short format cannot read: the texts are shown, the date box and answer are not.
+        // A click on the trade already chosen shows it anew, over what was typed.
+        p.LastName->setText("typed over");
+        QTest::mouseClick(p.PreviousBox->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          p.PreviousBox->visualItemRect(p.PreviousBox->item(1)).center());
+        QCOMPARE(p.LastName->text(), QString("Smith"));
+        QCOMPARE(p.FirstName->text(), QString("Anne"));
+
+        // A date the short format cannot read: the names before it are shown, nothing after it.
         p.PreviousBox->setCurrentRow(0);
         QCOMPARE(f.messages, QStringList{"'not a date' is not a valid date"});
         QCOMPARE(p.FirstName->text(), QString("Cy"));
         QCOMPARE(p.DateBox->date(), QDate(2020, 3, 5));
+        for (const QString& after : {p.AddressBox->toPlainText(), p.Email->text(), p.CardsRec->toPlainText(),
+                                     p.CardsSent->toPlainText()})
+            QCOMPARE(after, QString());
         QVERIFY(!p.RadioButton1->isChecked() && !p.RadioButton2->isChecked());
 
         f.messages.clear();

@@ -1,9 +1,19 @@
-// screenshots: shows every page of the main window and of the Preferences dialog offscreen and
-// writes each as a PNG, so that the look can be checked without a display.
+// screenshots: shows every page of the main window, of the Preferences and of the card filter, and
+// every dialog, offscreen, and writes each as a PNG, so that the look can be checked without a
+// display.
 //   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER
 
 #include "qt/appearance.h"
 #include "ui/about_form.h"
+#include "ui/add_user_form.h"
+#include "ui/card_qty_form.h"
+#include "ui/confirmation_form.h"
+#include "ui/custom_card_form.h"
+#include "ui/custom_card_merge_form.h"
+#include "ui/custom_card_notes.h"
+#include "ui/print_set_form.h"
+#include "ui/print_trade_form.h"
+#include "ui/set_tracking.h"
 #include "ui/appearance_form.h"
 #include "ui/banned_forms.h"
 #include "ui/drag_list.h"
@@ -18,8 +28,10 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 int main(int argc, char** argv)
@@ -48,6 +60,29 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         window.grab().save(out.filePath(QString("main-%1.png").arg(i + 1)));
     }
+    // The status bar of the card printed in the most sets: its panels may need a second row.
+    QListWidget* cards = window.TabSheet1->CardListBox;
+    int mostSets = -1, widest = 0;
+    for (int row = 0; row < cards->count(); ++row) {
+        cards->setCurrentRow(row);
+        window.ListBoxClick(cards);
+        const int sets = int(window.StatusBar1[0]->text().count('\\'));
+        if (sets > mostSets) {
+            mostSets = sets;
+            widest = row;
+        }
+    }
+    cards->setCurrentRow(widest);
+    window.ListBoxClick(cards);
+    for (int round = 0; round < 3; ++round) // the window takes its new height as its layouts run
+        QApplication::processEvents();
+    window.PageControl1->setCurrentIndex(0);
+    window.grab().save(out.filePath("main-many-sets.png"));
+    cards->setCurrentRow(0);
+    window.ListBoxClick(cards);
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+
     strakon::AppearanceForm* prefs = window.appearanceForm();
     prefs->show();
     for (int i = 0; i < prefs->PageControl2->count(); ++i) {
@@ -82,11 +117,22 @@ int main(int argc, char** argv)
         window.filterGaugeForm()->step();
     window.bannedCardsForm()->showLists();
     window.drawForm()->deal(strakon::drawPile(window.state().deck));
+    // The report dialogs as their menu items fill them; the queued answers stand for closing them.
+    QStringList told;
+    strakon::DialogSeam::messages = &told;
+    strakon::DialogSeam::answers = {QDialog::Rejected, QDialog::Rejected};
+    window.printSetForm()->ask(window.TabSheet4->ComboBox1->currentText());
+    window.printTradeForm()->ask();
+    strakon::DialogSeam::messages = nullptr;
     const std::pair<QWidget*, const char*> dialogs[] = {
         {window.bannedCardsForm(), "banned"}, {window.bannedCardsForm()->addBannedForm, "add-banned"},
         {window.drawForm(), "sample-draw"},
         {window.errorForm(), "error"}, {window.noUserForm(), "no-user"}, {window.aboutForm(), "about"},
         {window.updateForm(), "update"}, {window.filterGaugeForm(), "filter-gauge"},
+        {window.setTracking()->addUserForm(), "add-user"}, {window.setTracking()->confirmationForm(), "confirmation"},
+        {window.cardQtyForm(), "card-qty"}, {window.customCardForm(), "custom-cards"},
+        {window.customCardForm()->notes, "custom-card-notes"}, {window.customCardMergeForm(), "custom-card-merge"},
+        {window.printSetForm(), "set-printing"}, {window.printTradeForm(), "trade-printing"},
     };
     for (auto [dialog, name] : dialogs) {
         dialog->show();

@@ -2,6 +2,7 @@
 
 #include "core/app/preferences.h"
 #include "core/catalogue/card_list.h"
+#include "core/io/file_error.h"
 
 namespace strakon {
 
@@ -57,6 +58,14 @@ void setDeckOrder(AppState& state, char order)
 {
     state.settings.DeckOrder = order;
     state.DeckOrderChanged = true;
+}
+
+void reloadHtmlStyle(AppState& state)
+{
+    const auto style = readHtmlStyleFile(state.folders);
+    if (!style)
+        throw FileError(FileError::Kind::NotFound, state.folders.program / kHtmlStyleFile);
+    state.htmlStyle = *style;
 }
 
 void savePreferences(AppState& state, HtmlStyleRecord style, const std::function<void()>& regroupDeck)

@@ -23,6 +23,10 @@ void setDciRules(SettingsRecord& settings, bool enforced);
 void setCardListOrder(AppState& state, bool alphabetical);
 void setDeckOrder(AppState& state, char order);
 
+// The Preferences read "html.mbs" anew each time they come up; unlike at start-up, a missing file
+// is a FileError ("File not found"), and the style in memory stays as it was.
+void reloadHtmlStyle(AppState& state);
+
 // "Save" of the Preferences: writes both files (a file name whose box is unticked is dropped),
 // refills the card list when its order was changed, and re-orders the open deck when the deck
 // order was changed at any time during the run.

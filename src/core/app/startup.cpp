@@ -83,7 +83,7 @@ void loadPreferences(AppState& state)
     installSet(state, "Limited.set");
 }
 
-void runStartup(AppState& state)
+void runStartup(AppState& state, const std::function<void()>& preferencesRead)
 {
     state.StartupDone = false;
     state.CardListOrderChanged = false;
@@ -92,16 +92,22 @@ void runStartup(AppState& state)
     state.CollectionClickEnabled = true;
 
     loadPreferences(state);
+    if (preferencesRead)
+        preferencesRead();
 
     listSetFiles(state);
     listInstalledSets(state);
     listUsers(state);
     checkIndex(state);
+    // The filter's set list has an item "Custom" of its own, which the set test never reads.
+    if (!state.setFilter.items().contains(kCustomSet))
+        state.setFilter.add(kCustomSet, true, state.collation);
     fillStartupCardList(state);
     for (const std::string& name : state.cardList.names())
         state.bannedChoose.add(name, state.collation);
 
     state.StartupDone = true;
+    state.deck.affiliation = 0; // "All (Generic)"
     if (!state.users.empty())
         state.users.selected = 0;
     if (!state.setBox.empty())

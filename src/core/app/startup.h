@@ -2,6 +2,8 @@
 
 #include "core/app/app_state.h"
 
+#include <functional>
+
 namespace strakon {
 
 // Reads the preferences into the state; on the first run writes the defaults, drops any old index
@@ -9,8 +11,9 @@ namespace strakon {
 void loadPreferences(AppState& state);
 
 // The start-up sequence over state.folders: preferences, the set lists, the users, the index check
-// (and rebuild), the card list, the banned list and the HTML style. A FileError ends it at the
-// step that failed, leaving what was filled so far.
-void runStartup(AppState& state);
+// (and rebuild), the card list, the banned list and the HTML style. `preferencesRead` runs as soon
+// as the preferences are in, so that the window takes on its appearance there. A FileError ends
+// the sequence at the step that failed, leaving what was filled so far.
+void runStartup(AppState& state, const std::function<void()>& preferencesRead = {});
 
 } // namespace strakon

@@ -1,5 +1,7 @@
 #include "core/deck/deck.h"
 
+#include "core/io/text.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -59,6 +61,8 @@ int Deck::indexOfName(const std::string& cardName) const
             return int(i);
     return -1;
 }
+
+bool typeListBefore(const std::string& a, const std::string& b) { return caselessCompare(a, b) < 0; }
 
 std::string makeEntry(std::int64_t count, const std::string& cardName) { return std::to_string(count) + " - " + cardName; }
 

@@ -64,6 +64,9 @@ struct Deck {
     int indexOfName(const std::string& cardName) const; // the entry of a card, -1 when none
 };
 
+// The order of the per-type lists: ascending, ignoring letter case.
+bool typeListBefore(const std::string& a, const std::string& b);
+
 // Entry texts: the number of copies, " - ", the card name.
 std::string makeEntry(std::int64_t count, const std::string& cardName);
 // The card name of an entry: what follows the count and " - "; for a text of another shape, the

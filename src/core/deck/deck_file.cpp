@@ -400,6 +400,9 @@ DeckFileRead readDeckFile(const Path& path, Deck& deck, char order, const CardLo
         result.needsConversion = false;
         result.refusal = kDamagedDeckMessage;
     }
+    // The per-type lists are kept sorted, whatever order the file gives.
+    for (auto& list : deck.typeLists)
+        std::stable_sort(list.begin(), list.end(), typeListBefore);
     return result;
 }
 

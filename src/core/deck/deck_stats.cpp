@@ -1,7 +1,5 @@
 #include "core/deck/deck_stats.h"
 
-#include "core/io/text.h"
-
 #include <algorithm>
 
 namespace strakon {
@@ -70,9 +68,7 @@ void recordAddedCopy(Deck& deck, const CardRecord& card, const std::string& name
     if (const int list = typeListOf(card.CardType); list >= 0) {
         auto& names = deck.typeLists[std::size_t(list)];
         if (std::find(names.begin(), names.end(), name) == names.end()) {
-            const auto at = std::upper_bound(names.begin(), names.end(), name,
-                                             [](const std::string& a, const std::string& b) { return caselessCompare(a, b) < 0; });
-            names.insert(at, name);
+            names.insert(std::upper_bound(names.begin(), names.end(), name, typeListBefore), name);
         }
     }
     for (Counter c : countersOf(card))

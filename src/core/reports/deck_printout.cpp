@@ -1,6 +1,7 @@
 #include "core/reports/deck_printout.h"
 
 #include "core/deck/affiliations.h"
+#include "core/reports/fit_text.h"
 
 #include <algorithm>
 #include <array>
@@ -151,8 +152,14 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
     s.setFont({kTimes, 9, false, true});
     const int F = nearest(1.25 * s.textHeight("Created with"));
     const auto columnLeft = [C, G](int column) { return column * (C + G); };
-    const auto centred = [&s](int centre, int y, const std::string& text) {
-        s.text(centre - s.textWidth(text) / 2, y, text);
+    // Text inside a column keeps the text margin from both of its sides.
+    const int room = C - 2 * M;
+    // Centred in `width` about `centre`; text too wide for it is set smaller or cut.
+    const auto centred = [&s](int centre, int y, const std::string& text, int width) {
+        const PrintFont font = s.font();
+        const std::string fitted = fitText(s, text, width);
+        s.text(centre - s.textWidth(fitted) / 2, y, fitted);
+        s.setFont(font);
     };
 
     s.beginJob(deck.name.empty() ? kUnnamedDeckJob : deck.name);
@@ -160,24 +167,36 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
     s.setBrush(BrushStyle::Solid);
 
     s.setFont({kTimes, 14, true, false});
-    centred(W / 2, 0, deck.name);
     const int T1 = s.textHeight(deck.name) + 25;
+    centred(W / 2, 0, deck.name, W);
 
     // Information band.
     s.setFont({kTimes, 9, false, false});
     const int B1 = T1 + s.textHeight("Deck Size: ") + 30;
     s.rectangle(0, T1, W, B1);
     const int bandY = (T1 + B1) / 2 - s.textHeight("Affiliation:") / 2;
-    const auto pair = [&s, bandY](int centre, const std::string& label, const std::string& value) {
-        setFontStyle(s, false, false);
-        const int w1 = s.textWidth(label);
+    // Each pair has its half of the band; a value too long for it is set smaller or cut.
+    const auto pair = [&s, bandY, half = W / 2 - 2 * M](int centre, const std::string& label, std::string value) {
+        const PrintFont band = s.font();
+        const auto labelWidth = [&s, &label] {
+            setFontStyle(s, false, false);
+            return s.textWidth(label);
+        };
+        const auto valueWidth = [&s](const std::string& v) {
+            setFontStyle(s, false, true);
+            return s.textWidth(v);
+        };
+        shrinkToFit(s, half, [&] { return labelWidth() + valueWidth(value); });
+        const int w1 = labelWidth();
         setFontStyle(s, false, true);
-        const int w2 = s.textWidth(value);
+        value = cutToWidth(s, value, half - w1);
+        const int w2 = valueWidth(value);
         const int x = centre - (w1 + w2) / 2;
         setFontStyle(s, false, false);
         s.text(x, bandY, label);
         setFontStyle(s, false, true);
         s.text(x + w1, bandY, value);
+        s.setFont(band);
     };
     const bool knownAffiliation = deck.affiliation >= 0 && deck.affiliation < int(std::size(kDeckAffiliations));
     pair(W / 4, "Affiliation: ", knownAffiliation ? kDeckAffiliations[deck.affiliation] : "");
@@ -188,7 +207,7 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
     const auto heading = [&](int column, int top, const std::string& text) {
         s.rectangle(columnLeft(column), top, columnLeft(column) + C, top + L);
         const int y = (top + top + L) / 2 - s.textHeight(text) / 2;
-        centred(columnLeft(column) + C / 2, y, text);
+        centred(columnLeft(column) + C / 2, y, text, room);
         return y;
     };
     const auto groupHeading = [&](int column, int top, PrintGroup g) {
@@ -218,8 +237,10 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
         std::string("Allow Banned Cards in Deck: ") + (settings.AllowBanned ? "True" : "False"),
     };
     int y = body1Top + L / 2 - s.textHeight("Max") / 2;
+    const PrintFont regular = s.font();
     for (const std::string& line : settingsLines) {
-        s.text(M, y, line);
+        s.text(M, y, fitText(s, line, room));
+        s.setFont(regular);
         y += L;
     }
     s.rectangle(columnLeft(1), body1Top, columnLeft(1) + C, body1Bottom);
@@ -246,7 +267,7 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
             continue;
         const std::int64_t count = entryCount(entry);
         const std::string text = count >= 2 ? card->name + " (x" + std::to_string(count) + ")" : card->name;
-        centred(groupCentre[std::size_t(*g)], groupNextLine[std::size_t(*g)], text);
+        centred(groupCentre[std::size_t(*g)], groupNextLine[std::size_t(*g)], text, room);
         groupNextLine[std::size_t(*g)] += L;
     }
 

@@ -1,6 +1,7 @@
 #include "core/reports/set_printout.h"
 
 #include "core/reports/deck_printout.h"
+#include "core/reports/fit_text.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,11 @@ struct Layout {
     int W, H, T, B, L, Rt;
     std::array<int, 4> x{}, width{}, size{};
     int RH = 0, N = 0;
+
+    // A cell's text starts 5 into its column (the first at the column's start) and ends 5 before
+    // the next column, or before the right margin.
+    int cellLeft(int c) const { return c == 0 ? x[0] : x[std::size_t(c)] + 5; }
+    int cellWidth(int c) const { return (c < 3 ? x[std::size_t(c) + 1] : Rt) - 5 - cellLeft(c); }
 };
 
 Layout layoutOf(PrintSurface& s, SetReport report)
@@ -77,9 +83,13 @@ const char* pageTitle(SetReport report)
     return " Trades List";
 }
 
-void centred(PrintSurface& s, int centre, int y, const std::string& text)
+// Centred on `centre` within `width`, set smaller or cut when too wide for it.
+void centred(PrintSurface& s, int centre, int y, const std::string& text, int width)
 {
-    s.text(centre - s.textWidth(text) / 2, y, text);
+    const PrintFont font = s.font();
+    const std::string fitted = fitText(s, text, width);
+    s.text(centre - s.textWidth(fitted) / 2, y, fitted);
+    s.setFont(font);
 }
 
 // Border, title and headings; the grid when asked.
@@ -91,7 +101,7 @@ void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::st
 
     s.setFont({kTimes, 14, true, true});
     const std::string title = set + pageTitle(report);
-    s.text(g.W / 2 - s.textWidth(title) / 2, g.T / 3 - s.textHeight(title) / 2, title);
+    centred(s, g.W / 2, g.T / 3 - s.textHeight(title) / 2, title, g.Rt - g.L);
 
     s.setFont({kTimes, 10, true, false});
     static const char* const kCardHeadings[] = {"Card Name", "Keywords", "Artist", "Rarity"};
@@ -99,7 +109,7 @@ void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::st
     const char* const* headings = report == SetReport::TradesList ? kTradeHeadings : kCardHeadings;
     const int headingY = g.T - 20 - s.textHeight("KeyWords");
     for (int c = 0; c < 4; ++c)
-        s.text(g.x[c] + g.width[c] / 2 - s.textWidth(headings[c]) / 2, headingY, headings[c]);
+        centred(s, g.x[c] + g.width[c] / 2, headingY, headings[c], g.width[c]);
 
     if (grid) {
         s.setPenWidth(1);
@@ -113,7 +123,7 @@ void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::st
 void pageFooter(PrintSurface& s, const Layout& g)
 {
     s.setFont({kTimes, 10, true, false});
-    centred(s, g.W / 2, (g.H - g.B) / 6 + g.B, "Page " + std::to_string(s.pageNumber()));
+    centred(s, g.W / 2, (g.H - g.B) / 6 + g.B, "Page " + std::to_string(s.pageNumber()), g.W);
     s.setFont({kTimes, 10, false, true});
     const int y = g.B + (g.H - g.B) / 2;
     centredItalicPair(s, g.W / 2, y, "Created with the ", "Strakon Deck Builder");
@@ -126,20 +136,17 @@ void messagePage(PrintSurface& s, const Layout& g, SetReport report, const std::
 {
     pageFrame(s, g, report, set, false);
     s.setFont({kTimes, 12, true, false});
-    centred(s, g.W / 2, nearest(g.RH * 3.0) + g.T, message);
+    centred(s, g.W / 2, nearest(g.RH * 3.0) + g.T, message, g.Rt - g.L);
     pageFooter(s, g);
 }
 
-void row(PrintSurface& s, const Layout& g, int k, const std::array<std::string, 4>& cells, int artistColumn)
+// Each cell starts in its column's size; one too wide for its cell is set smaller or cut.
+void row(PrintSurface& s, const Layout& g, int k, const std::array<std::string, 4>& cells)
 {
     for (int c = 0; c < 4; ++c) {
-        int size = g.size[c];
-        s.setFont({kTimes, size, false, false});
-        if (c == artistColumn)
-            while (size > 1 && s.textWidth(cells[c]) >= g.width[c])
-                s.setFont({kTimes, --size, false, false});
-        const int x = c == 0 ? g.x[0] : g.x[c] + 5;
-        s.text(x, g.T + k * g.RH - 4 - s.textHeight(cells[c]), cells[c]);
+        s.setFont({kTimes, g.size[std::size_t(c)], false, false});
+        const std::string cell = fitText(s, cells[std::size_t(c)], g.cellWidth(c));
+        s.text(g.cellLeft(c), g.T + k * g.RH - 4 - s.textHeight(cell), cell);
     }
 }
 
@@ -253,7 +260,6 @@ void printSetReport(PrintSurface& s, SetReport report, const SetReportData& data
         }
     }
 
-    const int artistColumn = report == SetReport::TradesList ? -1 : 2;
     std::size_t k = 0;
     do {
         pageFrame(s, g, report, data.set, grid);
@@ -264,10 +270,9 @@ void printSetReport(PrintSurface& s, SetReport report, const SetReportData& data
                 continue;
             const CardRecord& card = data.cards[k];
             if (report == SetReport::TradesList)
-                row(s, g, ++rowIndex, {card.Name, card.CardInfo, card.Rarity, std::to_string((*data.block)[k].TradeQty)},
-                    artistColumn);
+                row(s, g, ++rowIndex, {card.Name, card.CardInfo, card.Rarity, std::to_string((*data.block)[k].TradeQty)});
             else
-                row(s, g, ++rowIndex, {card.Name, card.CardInfo, artistOf(card.Author), card.Rarity}, artistColumn);
+                row(s, g, ++rowIndex, {card.Name, card.CardInfo, artistOf(card.Author), card.Rarity});
         }
         pageFooter(s, g);
         if (k < count)

@@ -69,8 +69,11 @@ TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
     EXPECT_EQ("Limited (1.0)", state.installSetMenu[1].caption);
     // Arsenal is offered but not installed.
     EXPECT_EQ((std::vector<std::string>{"Limited", "Unlimited"}), state.setBox.names());
-    EXPECT_EQ((std::vector<std::string>{"Limited"}), state.setFilter.items().names());
+    // The filter's own "Custom" item is there beside the installed sets.
+    EXPECT_EQ((std::vector<std::string>{"Custom", "Limited"}), state.setFilter.items().names());
     EXPECT_TRUE(state.setFilter.isChecked("Limited"));
+    EXPECT_TRUE(state.setFilter.isChecked("Custom"));
+    EXPECT_EQ(0, state.deck.affiliation); // "All (Generic)"
     EXPECT_EQ((std::vector<std::string>{"All Sets", "Arsenal", "Limited", "Unlimited"}), state.setPrintList.names());
     EXPECT_EQ(0, state.setPrintList.selected);
     EXPECT_EQ(0, state.setBox.selected);
@@ -78,6 +81,22 @@ TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
     EXPECT_EQ((std::vector<std::string>{"Atlas", "Support: Assembly", "Zeus"}), state.cardList.names());
     EXPECT_EQ(0, state.cardList.selected);
     EXPECT_EQ(state.cardList.names(), state.bannedChoose.names());
+}
+
+TEST_F(Startup, PreferencesAreHandedOnBeforeAnythingElseIsFilled)
+{
+    SettingsRecord settings = SettingsRecord::defaults();
+    settings.Wallpaper = "Steel.bmp";
+    writeSettingsFile(dir.folders(), settings);
+    AppState state = dir.state();
+    bool handedOn = false;
+    runStartup(state, [&] {
+        handedOn = true;
+        EXPECT_EQ("Steel.bmp", state.settings.Wallpaper);
+        EXPECT_TRUE(state.installSetMenu.empty());
+        EXPECT_TRUE(state.cardList.empty());
+    });
+    EXPECT_TRUE(handedOn);
 }
 
 TEST_F(Startup, SecondRunKeepsTheIndexAndTheInstalledSets)
@@ -110,7 +129,7 @@ TEST_F(Startup, OutdatedOrDamagedIndexVersionsAreRebuiltFromEverySet)
         EXPECT_EQ((std::array<std::string, 5>{"Limited", "Unlimited", "Arsenal", "", ""}), dir.readIndexEntries()[0].Sets);
         EXPECT_EQ("Arsenal.set", state.settings.InstalledSets[0]);
         EXPECT_EQ("Limited.set", state.settings.InstalledSets[1]);
-        EXPECT_EQ((std::vector<std::string>{"Arsenal", "Limited"}), state.setFilter.items().names());
+        EXPECT_EQ((std::vector<std::string>{"Arsenal", "Custom", "Limited"}), state.setFilter.items().names());
         EXPECT_EQ((std::vector<std::string>{"Arsenal", "Limited", "Unlimited"}), state.setBox.names());
     }
 }

@@ -139,6 +139,26 @@ TEST_F(DeckCommands, OpenReadsSortsAndConvertsOlderFiles)
     EXPECT_FALSE(other.deck.modified);
 }
 
+TEST_F(DeckCommands, AnOlderFileIsConvertedInTheOrderItWasReadAndThenSorted)
+{
+    // The oldest layout: '*'-terminated fields, the entries in the order they were saved.
+    std::string file = "v1.5*All (Generic)*Old*Bob*a*b*c*0*2*Zeus*Atlas*1*Raid*";
+    for (int i = 0; i < 14; ++i)
+        file += "0*";
+    file += "3*2 - Zeus*1 - Raid*1 - Atlas*0*0*";
+    const Path path = dir.programFile("old.dkf");
+    dir.writeBytes(path, std::vector<std::uint8_t>(file.begin(), file.end()));
+
+    openDeck(state, path, true, dialogs);
+    EXPECT_EQ((std::vector<std::string>{"1 - Atlas", "1 - Raid", "2 - Zeus"}), state.deck.entries);
+    EXPECT_TRUE(told.empty());
+
+    Deck written;
+    ASSERT_EQ(kCurrentDeckVersion, readDeckFile(path, written, 'M', indexLookup(state)).version);
+    EXPECT_EQ((std::vector<std::string>{"2 - Zeus", "1 - Raid", "1 - Atlas"}), written.entries);
+    EXPECT_EQ((std::vector<std::string>{"Atlas", "Zeus"}), written.typeLists[MechCards]);
+}
+
 TEST_F(DeckCommands, ARefusedOrDamagedFileLeavesTheDeckAsItWas)
 {
     add("Atlas");

@@ -251,7 +251,8 @@ TEST_F(DeckFileTest, RecordLayoutsWithVehicleSpeedsAreReadWhole)
         EXPECT_EQ(7, deck.affiliation); // matched ignoring case
         EXPECT_EQ("Old Deck", deck.name);
         EXPECT_EQ("Ann", deck.author);
-        EXPECT_EQ((std::vector<std::string>{"Demolisher", "Hover Tank", "Ghost Tank"}), deck.typeLists[VehicleCards]);
+        // The file's lists come in sorted, whatever order they were saved in.
+        EXPECT_EQ((std::vector<std::string>{"Demolisher", "Ghost Tank", "Hover Tank"}), deck.typeLists[VehicleCards]);
         EXPECT_EQ(std::vector<std::string>{"Elemental"}, deck.typeLists[BattleArmorCards]);
         EXPECT_EQ(numberedCounters(), deck.counters);
         EXPECT_EQ(5u, deck.entries.size());
@@ -313,7 +314,7 @@ TEST_F(DeckFileTest, CharacterLayoutIsReadWithItsMemosOrResourceRecount)
         EXPECT_EQ(8, deck.affiliation);
         EXPECT_EQ("Old Guard", deck.name);
         EXPECT_EQ("Bob", deck.author);
-        EXPECT_EQ((std::vector<std::string>{"Support: Assembly", "Command Post"}), deck.typeLists[CommandCards]);
+        EXPECT_EQ((std::vector<std::string>{"Command Post", "Support: Assembly"}), deck.typeLists[CommandCards]);
         EXPECT_EQ(std::vector<std::string>{"Atlas"}, deck.typeLists[MechCards]);
         EXPECT_TRUE(deck.typeLists[MissionCards].empty());
         // The file order stays, whatever the deck order.

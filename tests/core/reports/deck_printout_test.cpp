@@ -144,6 +144,37 @@ TEST(DeckPrintout, CardsGoUnderTheirGroupInDeckListOrderWithQuantities)
     EXPECT_FALSE(s.find("Oddity (x2)") || s.find("Oddity") || s.find("Ghost Card"));
 }
 
+TEST(DeckPrintout, TextTooWideForItsRoomIsSetSmallerThenCut)
+{
+    // A column holds C − 2M = 257 units; each half of the band 450 − 2M = 422.
+    const std::string fits(40, 'a'), tooLong(50, 'b');
+    Deck deck = deckWithGroups(0, 2, 0, 0, 0);
+    deck.entries = {"1 - " + fits, "1 - " + tooLong};
+    deck.author = std::string(80, 'w');
+    const RecordingSurface s = print(deck, lookupFrom({{fits, {fits, "ISMech"}}, {tooLong, {tooLong, "ISMech"}}}));
+
+    const test::PrintedText* shrunk = s.find(fits); // 360 at 9 points, 240 at 6
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->font.points, 6);
+    EXPECT_EQ(shrunk->x, (C + G) + C / 2 - 240 / 2);
+    const test::PrintedText* cut = s.find(std::string(42, 'b')); // 42 × 6 = 252
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->font.points, 6);
+    EXPECT_GE(cut->x, (C + G) + M);
+
+    // The author's pair keeps to the right half of the band: "Author: " and 62 of its 80 letters.
+    const test::PrintedText* label = s.find("Author: ");
+    const test::PrintedText* author = s.find(std::string(62, 'w'));
+    ASSERT_TRUE(label && author);
+    EXPECT_EQ(author->font, (PrintFont{"Times New Roman", 6, false, true}));
+    EXPECT_EQ(label->font.points, 6);
+    EXPECT_GE(label->x, W / 2);
+    EXPECT_LE(author->x + 62 * 6, W);
+    // What follows in the band's font is back at its size.
+    EXPECT_EQ(s.find("Affiliation: ")->font.points, 9);
+    EXPECT_EQ(s.find("Maximum Deck Size: 60")->font.points, 9);
+}
+
 TEST(DeckPrintout, StrategiesBoxGrowsWithItsLines)
 {
     Deck deck = deckWithGroups(0, 0, 0, 0, 0);

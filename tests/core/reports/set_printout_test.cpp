@@ -183,8 +183,9 @@ TEST(SetPrintout, TradesListPrintsEveryCardWithItsQuantity)
     ASSERT_NE(s.find("Qty"), nullptr);
 }
 
-// 900 wide: L = 50; columns at 50, 300, 638 (6.75 × 50 rounds half to even), 776.
-TEST(SetPrintout, ColumnFontsFitTheirSamplesAndLongArtistsShrink)
+// 900 wide: L = 50; columns at 50, 300, 638 (6.75 × 50 rounds half to even), 776; a cell runs
+// from 5 into its column (the first from its start) to 5 before the next column or the margin.
+TEST(SetPrintout, ColumnFontsFitTheirSamplesAndTooWideCellsShrinkThenAreCut)
 {
     SetReportData data = setOf(1, {});
     data.cards[0].Author = "Illus. Bartholomew Featherstonehaugh"; // 29 characters without the label
@@ -194,20 +195,51 @@ TEST(SetPrintout, ColumnFontsFitTheirSamplesAndLongArtistsShrink)
 
     const test::PrintedText* name = s.find("C0");
     const test::PrintedText* info = s.find("C0-Info");
-    const test::PrintedText* artist = s.find("Bartholomew Featherstonehaugh");
+    const test::PrintedText* artist = s.find("Bartholomew Featherst");
     const test::PrintedText* rarity = s.find("Uncommon");
     ASSERT_TRUE(name && info && artist && rarity);
     EXPECT_EQ(name->font.points, 7);
     EXPECT_EQ(info->font.points, 6);
     EXPECT_EQ(info->x, 305);
-    EXPECT_EQ(artist->font.points, 4); // 29 × 4 < 138
+    // The artist shrinks to 6 points at the least, then is cut: 128 units hold 21 characters.
+    EXPECT_EQ(artist->font.points, 6);
     EXPECT_EQ(artist->x, 643);
-    EXPECT_EQ(rarity->font.points, 9);
+    // At its column's 9 points "Uncommon" would run into the right margin; at 8 it ends 5 before.
+    EXPECT_EQ(rarity->font.points, 8);
     EXPECT_EQ(rarity->x, 781);
-    // The row height follows the largest size, 9: 18 + 10.
+    EXPECT_LE(rarity->x + 8 * 8, 850 - 5);
+    // The row height follows the largest column size, 9: 18 + 10.
     EXPECT_EQ(name->y, 12 + 28 - 4 - 14);
-    EXPECT_EQ(artist->y, 12 + 28 - 4 - 8);
+    EXPECT_EQ(artist->y, 12 + 28 - 4 - 12);
     EXPECT_TRUE(std::count(s.lines.begin(), s.lines.end(), PrintedLine{48, 40, 852, 40, 1, 1}));
+}
+
+TEST(SetPrintout, LongNamesAndKeywordsStayInTheirColumns)
+{
+    // At 1800 wide every column takes 12 points; the name cell holds 495 units, the keyword cell 665.
+    const struct {
+        std::string name, info;
+        int points;
+        std::string printedName, printedInfo;
+    } cases[] = {
+        {std::string(80, 'n'), "k", 6, std::string(80, 'n'), "k"},              // 960 at 12, 480 at 6
+        {std::string(90, 'n'), "k", 6, std::string(82, 'n'), "k"},              // too wide even at 6
+        {"n", std::string(120, 'k'), 6, "n", std::string(110, 'k')},
+    };
+    for (const auto& c : cases) {
+        SetReportData data = setOf(1, {});
+        data.cards[0].Name = c.name;
+        data.cards[0].CardInfo = c.info;
+        RecordingSurface s(kW, kH);
+        printSetReport(s, SetReport::CompleteSet, data, false);
+        const test::PrintedText* name = s.find(c.printedName);
+        const test::PrintedText* info = s.find(c.printedInfo);
+        ASSERT_TRUE(name && info) << c.name.size() << " " << c.info.size();
+        EXPECT_LE(name->x + int(name->text.size()) * name->font.points, 600 - 5);
+        EXPECT_LE(info->x + int(info->text.size()) * info->font.points, 1275 - 5);
+        EXPECT_EQ(std::min(name->font.points, info->font.points), c.points);
+        EXPECT_EQ(s.find("Rare")->font.points, 12); // the other cells keep their size
+    }
 }
 
 TEST(SetReportRun, OrderMessagesAndGauge)
