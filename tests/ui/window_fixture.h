@@ -13,7 +13,11 @@
 namespace strakon::test {
 
 struct WindowFixture {
-    WindowFixture() { DialogSeam::messages = &messages; }
+    // The program folder is `programFolderName` in a temporary folder, with "Art" beside it.
+    explicit WindowFixture(const std::string& programFolderName = "DeckBuilder") : dir(programFolderName)
+    {
+        DialogSeam::messages = &messages;
+    }
     ~WindowFixture()
     {
         DialogSeam::messages = nullptr;

@@ -276,6 +276,8 @@ void rebuildIndex(AppState& state)
     state.setBox.clear();
     state.setFilter.clear();
     try {
+        expectReplaceable(indexPath(state.folders));
+        expectReplaceable(state.folders.program / kSettingsFile);
         deleteFile(rebuilt);
         for (const std::string& file : setFilesOf(state.folders))
             mergeSet(state, file, rebuilt);

@@ -70,8 +70,20 @@ void deleteFile(const Path& path)
 
 void deleteFileQuietly(const Path& path) noexcept { ::unlink(path.c_str()); }
 
+void expectReplaceable(const Path& target)
+{
+    if (!fileExists(target))
+        return;
+    if ((permissionsOf(target, 0) & 0222) == 0)
+        throw FileError(FileError::Kind::AccessDenied, target, EACCES);
+    if (::access(target.c_str(), W_OK) != 0)
+        throw FileError::fromErrno(errno, target);
+}
+
 void moveFileOver(const Path& from, const Path& target)
 {
+    if (fileExists(target))
+        ::chmod(from.c_str(), permissionsOf(target, 0644));
     if (::rename(from.c_str(), target.c_str()) != 0)
         throw FileError::fromErrno(errno, target);
     syncFolderOf(target);
@@ -154,15 +166,11 @@ namespace {
 
 RecordFile replacementFor(const Path& target, std::size_t recordSize)
 {
-    const unsigned mode = permissionsOf(target, 0);
-    if (fileExists(target) && (mode & 0222) == 0)
-        throw FileError(FileError::Kind::AccessDenied, target, EACCES);
-    if (fileExists(target) && ::access(target.c_str(), W_OK) != 0)
-        throw FileError::fromErrno(errno, target);
+    expectReplaceable(target);
     RecordFile file = createTemporaryFile(target, recordSize);
     if (fileExists(target)) {
         try {
-            file.setMode(mode);
+            file.setMode(permissionsOf(target, 0644));
         } catch (const FileError&) {
             discard(file);
             throw;

@@ -13,7 +13,10 @@ bool fileExists(const Path& path);
 void deleteFile(const Path& path);
 // Deletes what a failed operation leaves behind; a failure to delete is not reported.
 void deleteFileQuietly(const Path& path) noexcept;
-// Renames a complete file over `target` (in the same folder) and makes the rename itself durable.
+// A file that may be replaced: it is not there, or someone may write it. Else "File access denied".
+void expectReplaceable(const Path& target);
+// Renames a complete file over `target` (in the same folder), which keeps its permissions, and
+// makes the rename itself durable.
 void moveFileOver(const Path& from, const Path& target);
 
 // The whole file; one larger than `maxBytes` is refused ("I/O error 27") before it is read.

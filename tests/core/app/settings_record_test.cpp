@@ -43,6 +43,32 @@ TEST(SettingsRecord, DefaultsEncodeToTheFixedLayout)
     EXPECT_EQ(defaultSettingsBytes(), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// A damaged or hand-edited file may hold values no dialog allows: they are brought into their
+// ranges as the record is read, so the rules and the lists keep working.
+TEST(SettingsRecord, ValuesOutOfRangeAreClampedWhenRead)
+{
+    auto b = defaultSettingsBytes();
+    lay32(b, 556, 0xFFFFFFFF); // Mission size -1
+    lay32(b, 568, 2000000);    // Standard size
+    b[548] = 0xFF;             // Mission style: unknown bits
+    lay32(b, 532, 0xFF123456); // a colour's high byte
+    b[2000] = 0xFF;            // deck order
+    b[2001] = 0;               // MaxDeck
+    b[2002] = 0;               // DupMax
+    b[2003] = 200;             // VehicleMax
+    const SettingsRecord s = SettingsRecord::decode(b);
+    EXPECT_EQ(kFontSizeRange.low, s.Mission.size);
+    EXPECT_EQ(kFontSizeRange.high, s.Standard.size);
+    EXPECT_EQ(0x0F, s.Mission.style);
+    EXPECT_EQ(0x123456u, s.MissionBackColor);
+    EXPECT_EQ('A', s.DeckOrder);
+    EXPECT_EQ(60, s.MaxDeck);
+    EXPECT_EQ(3, s.DupMax);
+    EXPECT_EQ(30, s.VehicleMax);
+    // Values in their ranges come through as they are.
+    EXPECT_EQ(SettingsRecord::defaults(), SettingsRecord::decode(defaultSettingsBytes()));
+}
+
 TEST(SettingsRecord, EveryFieldLandsAtItsOffset)
 {
     SettingsRecord s = SettingsRecord::defaults();

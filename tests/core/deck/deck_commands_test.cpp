@@ -171,6 +171,40 @@ TEST_F(DeckCommands, ARefusedOrDamagedFileLeavesTheDeckAsItWas)
     EXPECT_TRUE(state.deck.modified);
 }
 
+// Only a file that is plainly one of the older layouts is converted, and its original stays beside
+// it; a damaged tag is reported and the file left as it is.
+TEST_F(DeckCommands, OnlyPlainOlderFilesAreConvertedAndTheOriginalIsKept)
+{
+    add("Zeus", 2);
+    add("Atlas");
+    state.deck.name = "Pair";
+    state.deck.strategies = "Plan";
+    const Path path = dir.programFile("pair.dkf");
+    writeDeckFile(path, state.deck);
+    auto bytes = dir.readBytes(path);
+
+    // One changed byte of the tag: "v2.00e" becomes "v1.00e", whose layout would put the fields elsewhere.
+    auto damaged = bytes;
+    damaged[4 * 2 + 2] = '1';
+    dir.writeBytes(path, damaged);
+    AppState other = dir.state();
+    EXPECT_FALSE(openDeck(other, path, true, dialogs));
+    EXPECT_EQ(std::vector<std::string>{kDamagedDeckMessage}, told);
+    EXPECT_EQ(damaged, dir.readBytes(path));
+    EXPECT_FALSE(fileExists(path + ".bak"));
+    EXPECT_FALSE(other.deck.hasFileName);
+
+    // A tag of an older release whose fields read back as such is converted; the original is kept.
+    told.clear();
+    auto older = bytes;
+    older[4 * 6 + 2] = 'a'; // "v2.00a": the same fields
+    dir.writeBytes(path, older);
+    EXPECT_TRUE(openDeck(other, path, true, dialogs));
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(older, dir.readBytes(path + ".bak"));
+    EXPECT_EQ(bytes, dir.readBytes(path));
+}
+
 TEST_F(DeckCommands, ExitAndCloseAskOnlyWithChanges)
 {
     EXPECT_TRUE(confirmExit(state, dialogs));
