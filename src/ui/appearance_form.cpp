@@ -308,12 +308,10 @@ void AppearanceForm::FormActivate()
     Label1->setFont(fontOf(state_.settings.Form));
     showPreviewFont();
 
-    try {
+    guarded(this, [this] {
         if (auto style = readHtmlStyleFile(state_.folders))
             state_.htmlStyle = *style;
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    });
     showHtmlStyle();
 }
 
@@ -459,13 +457,8 @@ void AppearanceForm::SaveButtonClick()
     style.BGColor = bgColor_;
     style.LinkColor = linkColor_;
     style.FLinkColor = flinkColor_;
-    try {
-        savePreferences(state_, style, regroupDeck);
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-        return;
-    }
-    accept();
+    if (guarded(this, [&] { savePreferences(state_, style, regroupDeck); }))
+        accept();
 }
 
 void AppearanceForm::CancelButtonClick() { reject(); }

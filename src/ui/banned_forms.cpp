@@ -1,7 +1,6 @@
 #include "ui/banned_forms.h"
 
 #include "core/deck/banned_list.h"
-#include "core/io/file_error.h"
 #include "qt/cp1252.h"
 #include "ui/dialog_seam.h"
 #include "ui/error_form.h"
@@ -86,23 +85,19 @@ void BannedCardsForm::BitBtn1Click()
         answer = addBannedForm->exec();
     if (answer != QDialog::Accepted || choose->currentIndex() < 0)
         return;
-    try {
+    guarded(this, [&] {
         if (auto message = includeBannedCard(state_.folders, state_.bannedCards, toCp1252(choose->currentText()), state_.collation))
             errors_.showMessage(fromCp1252(*message));
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    });
     showLists();
 }
 
 void BannedCardsForm::BitBtn2Click()
 {
-    try {
+    guarded(this, [this] {
         if (auto message = removeBannedCard(state_.folders, state_.bannedCards, BannedCardsList->currentRow()))
             errors_.showMessage(fromCp1252(*message));
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    });
     showLists();
 }
 

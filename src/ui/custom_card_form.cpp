@@ -245,26 +245,13 @@ CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(paren
     showFields(CustomCardFields{});
 }
 
-bool CustomCardForm::guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    } catch (const ConversionError& e) {
-        showSystemMessage(this, fromCp1252(e.what()));
-    }
-    return false;
-}
-
 int CustomCardForm::showEditor()
 {
     if (firstShow_) {
         if (!chooseFile(true))
             return QDialog::Rejected;
     } else {
-        guarded([this] { openCurrent(); });
+        guarded(this, [this] { openCurrent(); });
     }
     return exec();
 }
@@ -288,7 +275,7 @@ bool CustomCardForm::chooseFile(bool mustChoose)
     file_.emplace(toCp1252(chosen));
     firstShow_ = false;
     setWindowTitle("Custom Card Module - " + QFileInfo(chosen).fileName());
-    guarded([this] {
+    guarded(this, [this] {
         file_->ensureExists();
         openCurrent();
     });
@@ -312,14 +299,14 @@ void CustomCardForm::browse(int (*step)(int, int))
 {
     if (current_ < 0 || !file_)
         return;
-    guarded([&] { showRecord(step(current_, file_->count())); });
+    guarded(this, [&] { showRecord(step(current_, file_->count())); });
 }
 
 void CustomCardForm::AddCardBtnClick()
 {
     if (!file_)
         return;
-    guarded([this] {
+    guarded(this, [this] {
         file_->add(cardFromFields(fields(), kCustomSet));
         showRecord(0);
     });
@@ -329,7 +316,7 @@ void CustomCardForm::ModifyCardBtnClick()
 {
     if (current_ < 0)
         return;
-    guarded([this] {
+    guarded(this, [this] {
         const CardRecord shown = file_->read(current_);
         // The changed card stays shown, also when its new name moved it.
         current_ = file_->modify(current_, cardFromFields(fields(), shown.SetName));
@@ -341,7 +328,7 @@ void CustomCardForm::DeleteCardBtnClick()
 {
     if (current_ < 0)
         return;
-    guarded([this] {
+    guarded(this, [this] {
         file_->remove(current_);
         current_ = -1;
         if (file_->count() > 0)

@@ -3,7 +3,6 @@
 #include "core/app/startup.h"
 #include "core/catalogue/set_install.h"
 #include "core/deck/deck_commands.h"
-#include "core/io/file_error.h"
 #include "core/reports/set_printout.h"
 #include "qt/appearance.h"
 #include "qt/collation.h"
@@ -225,11 +224,11 @@ void MainWindow::buildMenu()
     file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
-    deck->addAction("Send to Printer", this, [this] { guarded([this] { printDeckWithDialog(this, state_); }); });
+    deck->addAction("Send to Printer", this, [this] { guarded(this, [this] { printDeckWithDialog(this, state_); }); });
     deck->addAction("Send to PDF File", this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, "Send to PDF File", QString(), "PDF Files (*.pdf)");
         if (!path.isEmpty())
-            guarded([this, &path] { printDeckToPdfFile(state_, path); });
+            guarded(this, [this, &path] { printDeckToPdfFile(state_, path); });
     });
     deck->addAction("Send to ASCII File", this, &MainWindow::SendtoASCIIFile1Click);
     deck->addAction("Send to HTML File", QKeySequence("Ctrl+H"), this, &MainWindow::SendtoHTMLFile1Click);
@@ -289,23 +288,12 @@ void MainWindow::PrintSet1Click()
         errorForm_->showMessage(kNoUserForReports);
         return;
     }
-    guarded([this] { printSetForm_->ask(TabSheet4->ComboBox1->currentText()); });
+    printSetForm_->ask(TabSheet4->ComboBox1->currentText());
 }
 
 void MainWindow::PrintTrades1Click()
 {
-    guarded([this] { printTradeForm_->ask(); });
-}
-
-bool MainWindow::guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-        return false;
-    }
+    printTradeForm_->ask();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -320,7 +308,7 @@ void MainWindow::FormShow()
     if (startupRan_)
         return;
     startupRan_ = true;
-    guarded([this] { runStartup(state_); });
+    guarded(this, [this] { runStartup(state_); });
     // Whatever start-up managed to fill is shown, also after a file error.
     showLists();
     filterForm_->showAfterStartup();
@@ -329,7 +317,7 @@ void MainWindow::FormShow()
     applyAppearance();
     showRecentDecks();
     if (!startupDeck_.empty() && state_.StartupDone)
-        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
+        guarded(this, [this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
     showDeck();
 }
 
@@ -371,7 +359,7 @@ void MainWindow::FilterButtonClick()
 
 void MainWindow::refillCardList()
 {
-    guarded([this] { refreshCardList(state_); });
+    guarded(this, [this] { refreshCardList(state_); });
     showCardList();
 }
 
@@ -382,26 +370,26 @@ void MainWindow::Merge1Click() { customCardMergeForm_->exec(); }
 
 void MainWindow::Install1Click()
 {
-    guarded([this] { installCustomCards(state_.folders); });
+    guarded(this, [this] { installCustomCards(state_.folders); });
     refillCardList();
 }
 
 void MainWindow::Uninstall1Click()
 {
-    guarded([this] { uninstallCustomCards(state_.folders); });
+    guarded(this, [this] { uninstallCustomCards(state_.folders); });
     refillCardList();
 }
 
 void MainWindow::ReinstallClick(const std::string& setName)
 {
-    guarded([&] { reinstallSet(state_, setName); });
+    guarded(this, [&] { reinstallSet(state_, setName); });
     fillCombo(TabSheet4->SetBox, state_.setBox);
     showCardList();
 }
 
 void MainWindow::ChangeAppearance()
 {
-    if (guarded([this] { loadPreferences(state_); }))
+    if (guarded(this, [this] { loadPreferences(state_); }))
         applyAppearance();
 }
 

@@ -145,8 +145,6 @@ private:
     void buildMenu();
     void connectCardLists();
 
-    // Runs a piece of core work; a file error shows its message and ends the work.
-    bool guarded(const std::function<void()>& work);
     void applyAppearance();
     void showLists();
     void showCardList();

@@ -116,11 +116,11 @@ void MainWindow::connectDeck()
     connect(PrintDeck, &QToolButton::clicked, this, [this] {
         const QString page = PageControl1->tabText(PageControl1->currentIndex());
         if (page == "Set Tracking")
-            guarded([this] { printSetForm_->ask(TabSheet4->ComboBox1->currentText()); });
+            printSetForm_->ask(TabSheet4->ComboBox1->currentText());
         else if (page == "Trades")
-            guarded([this] { printTradeForm_->ask(); });
+            printTradeForm_->ask();
         else
-            guarded([this] { previewDeckPrintout(this, state_); });
+            guarded(this, [this] { previewDeckPrintout(this, state_); });
     });
     connect(FilterButton, &QToolButton::clicked, this, &MainWindow::FilterButtonClick);
     connect(TabSheet1->Button2, &QPushButton::clicked, this, &MainWindow::SampleDraw1Click);
@@ -171,7 +171,7 @@ void MainWindow::SendtoASCIIFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), "Text file (*.txt)", "txt");
     if (!path.isEmpty())
-        guarded([&] { exportDeckText(toCp1252(path), state_.deck, state_.settings, reportStampNow()); });
+        guarded(this, [&] { exportDeckText(toCp1252(path), state_.deck, state_.settings, reportStampNow()); });
     selectFirstDeckEntry();
 }
 
@@ -179,7 +179,7 @@ void MainWindow::SendtoHTMLFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), "HTML file (*.html)", "html");
     if (!path.isEmpty())
-        guarded([&] { exportDeckHtml(toCp1252(path), state_.deck, state_.htmlStyle, state_.folders.program); });
+        guarded(this, [&] { exportDeckHtml(toCp1252(path), state_.deck, state_.htmlStyle, state_.folders.program); });
     selectFirstDeckEntry();
 }
 
@@ -198,11 +198,7 @@ DeckDialogs MainWindow::deckDialogs()
 void MainWindow::changeDeck(const QString& what, const std::function<void()>& change, int mergeId)
 {
     const Deck before = state_.deck;
-    try {
-        change();
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    guarded(this, change);
     if (!sameDeck(before, state_.deck))
         undoStack_->push(new DeckChange(what, before, state_.deck, [this](const Deck& d) { restoreDeck(d); }, mergeId));
     showDeck();
@@ -287,7 +283,7 @@ void MainWindow::OpenDeckClick()
 void MainWindow::openDeckFile(const std::string& path)
 {
     const std::string before = state_.deck.fileName;
-    guarded([&] { openDeck(state_, path, true, deckDialogs()); });
+    guarded(this, [&] { openDeck(state_, path, true, deckDialogs()); });
     if (state_.deck.hasFileName && state_.deck.fileName == path) {
         undoStack_->clear();
         rememberDeck();
@@ -298,7 +294,7 @@ void MainWindow::openDeckFile(const std::string& path)
 void MainWindow::SaveDeckClick()
 {
     bool saved = false;
-    guarded([&] { saved = saveDeck(state_, deckDialogs()); });
+    guarded(this, [&] { saved = saveDeck(state_, deckDialogs()); });
     if (saved)
         rememberDeck();
     showDeck();
@@ -322,13 +318,13 @@ void MainWindow::Exit1Click()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!exitConfirmed_)
-        guarded([this] { offerSaveOnClose(state_, deckDialogs()); });
+        guarded(this, [this] { offerSaveOnClose(state_, deckDialogs()); });
     event->accept();
 }
 
 void MainWindow::rememberDeck()
 {
-    guarded([this] { rememberRecentDeck(state_.folders, state_.deck.fileName); });
+    guarded(this, [this] { rememberRecentDeck(state_.folders, state_.deck.fileName); });
     showRecentDecks();
 }
 

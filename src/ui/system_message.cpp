@@ -1,5 +1,8 @@
 #include "ui/system_message.h"
 
+#include "core/catalogue/custom_cards.h"
+#include "core/io/file_error.h"
+#include "qt/cp1252.h"
 #include "ui/dialog_seam.h"
 
 #include <QMessageBox>
@@ -13,6 +16,19 @@ void showSystemMessage(QWidget* parent, const QString& text)
         return;
     }
     QMessageBox::critical(parent, "Deck Builder", text);
+}
+
+bool guarded(QWidget* parent, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const FileError& e) {
+        showSystemMessage(parent, e.what());
+    } catch (const ConversionError& e) {
+        showSystemMessage(parent, fromCp1252(e.what()));
+    }
+    return false;
 }
 
 } // namespace strakon

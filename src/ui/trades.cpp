@@ -1,6 +1,5 @@
 #include "ui/trades.h"
 
-#include "core/io/file_error.h"
 #include "qt/cp1252.h"
 #include "ui/error_form.h"
 #include "ui/main_window.h"
@@ -91,7 +90,7 @@ void Trades::TradeUsersChange()
         return;
     const std::string user = toCp1252(page_.TradeUsers->currentText());
     std::vector<std::string> items;
-    if (!guarded([&] { items = readTrades(state_.folders, user); }))
+    if (!guarded(&window_, [&] { items = readTrades(state_.folders, user); }))
         return;
     for (const std::string& item : items)
         addItem(item);
@@ -104,7 +103,7 @@ void Trades::PreviousBoxClick()
     if (!number)
         return;
     std::optional<Trade> trade;
-    if (!guarded([&] { trade = readTrade(state_.folders, *number); }))
+    if (!guarded(&window_, [&] { trade = readTrade(state_.folders, *number); }))
         return;
     if (!trade) {
         tell(kTradeGoneMessage);
@@ -148,7 +147,7 @@ void Trades::AddButtonClick()
         return;
     }
     std::optional<int> number;
-    if (!guarded([&] { number = appendTrade(state_.folders, fields, pageAnswer()); }))
+    if (!guarded(&window_, [&] { number = appendTrade(state_.folders, fields, pageAnswer()); }))
         return;
     if (!number) {
         tell(kTradeLogFullMessage);
@@ -166,7 +165,7 @@ void Trades::ModifyButtonClick()
     }
     const std::optional<int> number = selectedNumber();
     bool replaced = false;
-    if (number && !guarded([&] { replaced = replaceTrade(state_.folders, *number, fields, pageAnswer()); }))
+    if (number && !guarded(&window_, [&] { replaced = replaceTrade(state_.folders, *number, fields, pageAnswer()); }))
         return;
     // The list keeps the item's old text until it is filled anew.
     if (!replaced)
@@ -181,7 +180,7 @@ void Trades::RemoveButtonClick()
     }
     const std::optional<int> number = selectedNumber();
     bool removed = false;
-    if (number && !guarded([&] { removed = removeTrade(state_.folders, *number); }))
+    if (number && !guarded(&window_, [&] { removed = removeTrade(state_.folders, *number); }))
         return;
     if (!removed) {
         tell(kTradeGoneMessage);
@@ -256,16 +255,5 @@ std::optional<int> Trades::selectedNumber() const
 }
 
 void Trades::tell(const std::string& message) { window_.errorForm()->showMessage(fromCp1252(message)); }
-
-bool Trades::guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const FileError& e) {
-        showSystemMessage(&window_, e.what());
-        return false;
-    }
-}
 
 } // namespace strakon

@@ -15,6 +15,8 @@
 #include "ui/main_window.h"
 #include "ui/pages.h"
 #include "ui/card_view.h"
+#include "ui/print_set_form.h"
+#include "ui/print_trade_form.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,7 +33,10 @@
 
 #include "widget_items.h"
 #include "window_fixture.h"
+#include <QDir>
+#include <QFile>
 #include <QTimer>
+#include <functional>
 #include <QUndoStack>
 #include <QLineEdit>
 #include <QToolButton>
@@ -341,6 +346,91 @@ private slots:
         f.messages.clear();
         w.ListBoxClick(w.TabSheet1->CardListBox);
         QCOMPARE(f.messages, QStringList{"Cannot open file " + QString::fromStdString(f.dir.programFile("affol.jpg"))});
+    }
+
+    void everyDialogTellsAFileErrorAndStaysUsable()
+    {
+        // Each dialog is shown modally; its buttons are pressed as the user would, the one that
+        // meets the file error first, then the one that leaves.
+        const struct {
+            const char* dialog;
+            std::function<int(Fixture&, MainWindow&)> run;
+            const char* message;
+        } cases[] = {
+            {"Set Printing: a set file gone",
+             [](Fixture& f, MainWindow& w) {
+                 PrintSetForm* form = w.printSetForm();
+                 QTimer::singleShot(0, form, [&f, form] {
+                     form->SetPrintList->setCurrentText("Arsenal");
+                     QFile::remove(QString::fromStdString(f.dir.artFile("Arsenal.set")));
+                     form->BitBtn1->click();
+                     form->BitBtn2->click();
+                 });
+                 return form->ask("alice");
+             },
+             "File not found"},
+            {"Set Printing: the web page's header gone",
+             [](Fixture&, MainWindow& w) {
+                 w.state().htmlStyle.UseHeader = true;
+                 w.state().htmlStyle.HeaderFile = "gone.txt";
+                 PrintSetForm* form = w.printSetForm();
+                 QTimer::singleShot(0, form, [form] {
+                     form->SetPrintList->setCurrentText("Limited");
+                     form->SendToSelect->button(PrintSetForm::HtmlFile)->click();
+                     DialogSeam::answers = {QDialog::Accepted}; // the save dialog
+                     form->BitBtn1->click();
+                     form->BitBtn2->click();
+                 });
+                 return form->ask("alice");
+             },
+             "File not found"},
+            {"Trade Printing: the text file cannot be written",
+             [](Fixture& f, MainWindow& w) {
+                 QDir().mkpath(QString::fromStdString(f.dir.programFile("Trades.txt")));
+                 PrintTradeForm* form = w.printTradeForm();
+                 QTimer::singleShot(0, form, [form] {
+                     form->SendToList->setCurrentIndex(1); // "ASCII File"
+                     DialogSeam::answers = {QDialog::Accepted};
+                     form->BitBtn1->click();
+                     form->BitBtn2->click();
+                 });
+                 return form->ask();
+             },
+             "File access denied"},
+            {"Banned Cards: the list cannot be written",
+             [](Fixture& f, MainWindow& w) {
+                 QDir().mkpath(QString::fromStdString(f.dir.programFile("banned.crd")));
+                 BannedCardsForm* form = w.bannedCardsForm();
+                 form->showLists();
+                 QTimer::singleShot(0, form, [form] {
+                     DialogSeam::answers = {QDialog::Accepted}; // "Add banned Card"
+                     form->BitBtn1->click();
+                     form->reject();
+                 });
+                 return form->exec();
+             },
+             "File access denied"},
+            {"Preferences: they cannot be saved",
+             [](Fixture& f, MainWindow& w) {
+                 QFile::remove(QString::fromStdString(f.dir.programFile("settings.mbs")));
+                 QDir().mkpath(QString::fromStdString(f.dir.programFile("settings.mbs")));
+                 AppearanceForm* form = w.appearanceForm();
+                 QTimer::singleShot(0, form, [form] {
+                     form->SaveButton->click();
+                     form->CancelButton->click();
+                 });
+                 return form->exec();
+             },
+             "File access denied"},
+        };
+        for (const auto& c : cases) {
+            Fixture f;
+            f.dir.writeUserFile("alice", {});
+            MainWindow& w = f.started();
+            QCOMPARE(c.run(f, w), int(QDialog::Rejected));
+            QCOMPARE(f.messages, QStringList{c.message});
+            QVERIFY2(DialogSeam::answers.empty(), c.dialog);
+        }
     }
 
     void aMissingWallpaperIsReported()
