@@ -58,8 +58,11 @@ BannedCardsForm::BannedCardsForm(AppState& state, ErrorForm& errors, QWidget* pa
     connect(BitBtn1, &QPushButton::clicked, this, &BannedCardsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &BannedCardsForm::BitBtn2Click);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BannedCardsList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit cardClicked(item->text()); });
+    // The current card is the card shown, whether the mouse or the keyboard moved it.
+    connect(BannedCardsList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit cardChosen(BannedCardsList->item(row)->text());
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BannedCardsList, 1);
     layout->addWidget(BitBtn1);

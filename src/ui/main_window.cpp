@@ -267,21 +267,6 @@ void MainWindow::buildMenu()
     });
 }
 
-// A click in one of the card lists clears the selection of the others.
-void MainWindow::connectCardLists()
-{
-    cardLists_ = {TabSheet1->CardListBox,       TabSheet1->DeckList,          TabSheet2->CommandCardList,
-                  TabSheet2->MechCardList,      TabSheet2->MissionCardList,   TabSheet2->VehicleCardList,
-                  TabSheet2->BattleArmorCardList, TabSheet4->SetList};
-    for (QListWidget* list : cardLists_)
-        connect(list, &QListWidget::itemPressed, this, [this, list] {
-            for (QListWidget* other : cardLists_)
-                if (other != list)
-                    other->setCurrentRow(-1);
-            ListBoxClick(list);
-        });
-}
-
 void MainWindow::PrintSet1Click()
 {
     if (TabSheet4->ComboBox1->count() == 0) {
@@ -337,9 +322,7 @@ void MainWindow::showCardList()
     QListWidget* list = TabSheet1->CardListBox;
     list->clear();
     list->addItems(fromCp1252(state_.cardList.names()));
-    list->setCurrentRow(state_.cardList.selected);
-    if (state_.cardList.selected >= 0)
-        ListBoxClick(list);
+    selectCardListRow(list, state_.cardList.selected);
 }
 
 void MainWindow::buildInstallSetMenu()

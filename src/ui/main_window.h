@@ -84,6 +84,14 @@ public:
 
     // The card display: the selected item of `list` becomes the current card.
     void ListBoxClick(QListWidget* list);
+    // The current item of one of the main window's card lists changed: the others lose theirs and
+    // the card is shown.
+    void CardListClick(QListWidget* list);
+    // Makes `row` the current item of a card list (none for -1) and shows its card, also when it
+    // was the current one already.
+    void selectCardListRow(QListWidget* list, int row);
+    // A card chosen in a dialog's list (sample draw, banned cards) is shown.
+    void showOutsideCard(const std::string& name);
     void showCardNamed(const std::string& name);
     const std::optional<CardRecord>& currentCard() const { return currentCard_; }
     void SampleDraw1Click();

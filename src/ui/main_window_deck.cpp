@@ -12,6 +12,7 @@
 #include "core/deck/deck_order.h"
 #include "core/deck/deck_rules.h"
 #include "core/deck/sample_draw.h"
+#include "core/display/card_selection.h"
 #include "core/io/file_error.h"
 #include "core/reports/deck_export.h"
 #include "qt/appearance.h"
@@ -88,10 +89,22 @@ bool sameDeck(const Deck& a, const Deck& b)
         && a.groupEnds == b.groupEnds && a.modified == b.modified;
 }
 
-void fillList(QListWidget* list, const std::vector<std::string>& items)
+// Refills a list of the deck. Its current card, while the deck still holds it, stays current
+// wherever the change moved it, without being shown again; otherwise the list has no current item.
+void refillKeepingCurrent(QListWidget* list, const std::vector<std::string>& items, bool deckEntries)
 {
+    const QListWidgetItem* current = list->currentItem();
+    const std::string shown = current ? selectedCardName(toCp1252(current->text()), deckEntries) : std::string();
+    const QSignalBlocker quiet(list);
     list->clear();
     list->addItems(fromCp1252(items));
+    if (shown.empty())
+        return;
+    for (int row = 0; row < list->count(); ++row)
+        if (selectedCardName(toCp1252(list->item(row)->text()), deckEntries) == shown) {
+            list->setCurrentRow(row);
+            return;
+        }
 }
 
 // A save dialog over `folder` proposing `proposal`; a name typed without an ending gets `suffix`.
@@ -150,9 +163,9 @@ void MainWindow::connectDeck()
     appearanceForm_->regroupDeck = [this] {
         regroupDeck(state_.deck, state_.settings.DeckOrder, indexLookup(state_));
     };
-    connect(bannedCardsForm_, &BannedCardsForm::cardClicked, this,
-            [this](const QString& name) { showCardNamed(toCp1252(name)); });
-    connect(drawForm_, &DrawForm::cardClicked, this, [this](const QString& name) { showCardNamed(toCp1252(name)); });
+    connect(bannedCardsForm_, &BannedCardsForm::cardChosen, this,
+            [this](const QString& name) { showOutsideCard(toCp1252(name)); });
+    connect(drawForm_, &DrawForm::cardChosen, this, [this](const QString& name) { showOutsideCard(toCp1252(name)); });
 
     chooseOpenFile = [this] {
         return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", fromCp1252(state_.folders.program),
@@ -226,14 +239,11 @@ void MainWindow::headerEdited(const QString& what, int field, const std::functio
 void MainWindow::showDeck()
 {
     const Deck& deck = state_.deck;
-    const int selected = TabSheet1->DeckList->currentRow();
-    fillList(TabSheet1->DeckList, deck.entries);
-    if (selected < TabSheet1->DeckList->count())
-        TabSheet1->DeckList->setCurrentRow(selected);
+    refillKeepingCurrent(TabSheet1->DeckList, deck.entries, true);
     QListWidget* lists[] = {TabSheet2->CommandCardList, TabSheet2->MechCardList, TabSheet2->MissionCardList,
                             TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList};
     for (int i = 0; i < kTypeListCount; ++i)
-        fillList(lists[i], deck.typeLists[std::size_t(i)]);
+        refillKeepingCurrent(lists[i], deck.typeLists[std::size_t(i)], false);
     for (int c = 0; c < kCounterCount; ++c)
         TabSheet2->counterBoxes[std::size_t(c)]->setText(fromCp1252(deck.counters[std::size_t(c)]));
 
@@ -256,10 +266,8 @@ void MainWindow::showDeck()
 
 void MainWindow::selectFirstDeckEntry()
 {
-    if (TabSheet1->DeckList->count() > 0) {
-        TabSheet1->DeckList->setCurrentRow(0);
-        ListBoxClick(TabSheet1->DeckList);
-    }
+    if (TabSheet1->DeckList->count() > 0)
+        selectCardListRow(TabSheet1->DeckList, 0);
 }
 
 void MainWindow::NewDeckClick()

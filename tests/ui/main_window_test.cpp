@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/pages.h"
 #include "ui/card_view.h"
+#include "ui/draw_form.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
 
@@ -331,6 +332,55 @@ private slots:
         w.TabSheet1->DeckList->setCurrentRow(0);
         w.ListBoxClick(w.TabSheet1->DeckList);
         QCOMPARE(w.currentCard()->Name, std::string("Atlas"));
+    }
+
+    void theCurrentItemIsTheCardShownWhateverMovedIt()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QListWidget* cards = w.TabSheet1->CardListBox;
+        QListWidget* deck = w.TabSheet1->DeckList;
+        const auto shown = [&w] { return QString::fromStdString(w.currentCard()->Name); };
+        for (int row : {0, 1}) { // Atlas, Support: Assembly
+            cards->setCurrentRow(row);
+            w.CardListBoxDblClick();
+        }
+
+        QTest::keyClick(cards, Qt::Key_End);
+        QCOMPARE(shown(), QString("Zeus"));
+        QTest::keyClick(cards, Qt::Key_Up);
+        QCOMPARE(shown(), QString("Support: Assembly"));
+        QTest::keyClicks(cards, "a"); // type-ahead
+        QCOMPARE(shown(), QString("Atlas"));
+
+        // A press in the deck list, then the arrow: the card list loses its selection, and a
+        // double-click acts on the card shown.
+        QTest::mousePress(deck->viewport(), Qt::LeftButton, {}, deck->visualItemRect(deck->item(0)).center());
+        QTest::mouseRelease(deck->viewport(), Qt::LeftButton, {}, deck->visualItemRect(deck->item(0)).center());
+        QCOMPARE(shown(), QString("Atlas"));
+        QCOMPARE(cards->currentRow(), -1);
+        QTest::keyClick(deck, Qt::Key_Down);
+        QCOMPARE(shown(), QString("Support: Assembly"));
+        w.DeckListDblClick();
+        QCOMPARE(itemsOf(deck), QStringList{"1 - Atlas"});
+
+        // The lists of the sample draw and of the banned cards: their current card is shown, and
+        // the main window's lists keep no current item that names another card.
+        cards->setCurrentRow(2);
+        w.drawForm()->deal({"Atlas", "Zeus"});
+        QListWidget* draw = w.drawForm()->ListBox1;
+        draw->setCurrentRow(0);
+        QTest::keyClick(draw, Qt::Key_Down);
+        QCOMPARE(shown(), draw->item(1)->text());
+        QCOMPARE(cards->currentRow(), -1);
+        w.state().bannedCards.add("Atlas");
+        w.state().bannedCards.add("Zeus");
+        w.bannedCardsForm()->showLists();
+        QListWidget* banned = w.bannedCardsForm()->BannedCardsList;
+        banned->setCurrentRow(0);
+        QTest::keyClick(banned, Qt::Key_End);
+        QCOMPARE(shown(), QString("Zeus"));
+        QVERIFY(f.messages.isEmpty());
     }
 
     void aMissingFixedPictureIsReported()

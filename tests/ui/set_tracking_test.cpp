@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
+#include "ui/drag_list.h"
 #include "ui/set_tracking.h"
 #include "widgets/lamp.h"
 
@@ -135,6 +136,35 @@ private slots:
         QCOMPARE(itemsOf(page.ComboBox1), QStringList{"bob"});
         QVERIFY(!page.InCollection->isChecked());
         QCOMPARE(f.dir.readUserFile("bob").size(), std::size_t(4));
+    }
+
+    void theArrowKeysMoveThePageToTheNextCardWritingNothing()
+    {
+        Fixture f;
+        f.dir.writeUserFile("alice", {delineator("Limited", 3), collected("Atlas", "Limited"),
+                                      collected("Hunchback", "Limited", true, 2), collected("Zeus", "Limited"),
+                                      delineator("Unlimited", 3), collected("Atlas", "Unlimited"),
+                                      collected("Hunchback", "Unlimited"), collected("Zeus", "Unlimited")});
+        MainWindow& w = f.started();
+        SetTrackingPage& page = *w.TabSheet4;
+        f.pressCard("Atlas");
+        QVERIFY(!page.InCollection->isChecked());
+        const std::string file = f.dir.programFile("alice.usf");
+        const std::vector<std::uint8_t> before = f.dir.readBytes(file);
+
+        QTest::keyClick(page.SetList, Qt::Key_Down);
+        QCOMPARE(w.currentCard()->Name, std::string("Hunchback"));
+        QVERIFY(page.InCollection->isChecked());
+        QCOMPARE(page.QtyTrade->text(), QString("2"));
+        QCOMPARE(page.Light->color(), colorFromStored(65280));
+        QCOMPARE(f.dir.readBytes(file), before); // the page was only filled
+
+        // The box acts on the card the page shows.
+        page.InCollection->click();
+        const auto records = f.dir.readUserFile("alice");
+        QVERIFY(!records[2].Collected);
+        QCOMPARE(records[1], collected("Atlas", "Limited"));
+        QCOMPARE(w.TabSheet1->CardListBox->currentRow(), -1); // the lists share one selection
     }
 
     void theLampAndTheQuantityFollowTheSelectedCard()
