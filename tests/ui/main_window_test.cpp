@@ -299,6 +299,29 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QString("Deck Builder - Opening"));
     }
 
+    void anOldDeckInTypeOrderKeepsACardMissingFromTheIndex()
+    {
+        Fixture f;
+        SettingsRecord s = SettingsRecord::defaults();
+        s.InstalledSets[0] = "Limited.set";
+        s.DeckOrder = 'T';
+        writeSettingsFile(f.dir.folders(), s);
+        Deck deck;
+        deck.entries = {"2 - Ghost", "1 - Zeus", "1 - Atlas"}; // Ghost is not installed
+        const std::string path = f.dir.programFile("ghost.dkf");
+        writeDeckFile(path, deck);
+        std::vector<std::uint8_t> bytes = f.dir.readBytes(path);
+        bytes[26] = 'a'; // "v2.00a": the same records, converted when opened
+        f.dir.writeBytes(path, bytes);
+
+        MainWindow& w = f.started();
+        w.chooseOpenFile = [&path] { return QString::fromStdString(path); };
+        w.OpenDeckClick();
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), (QStringList{"1 - Atlas", "1 - Zeus", "2 - Ghost"}));
+        QCOMPARE(f.messages, QStringList{"     Unable to save this Deck because Ghost is not in the card index."});
+        QCOMPARE(f.dir.readBytes(path), bytes); // not converted without it
+    }
+
     void exitAsksOnlyWithChanges()
     {
         Fixture f;
