@@ -112,7 +112,11 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() { state_.progress = &AppState::noProgress; }
+MainWindow::~MainWindow()
+{
+    state_.progress = &AppState::noProgress;
+    undoStack_->disconnect(this); // emptied as it goes, after the controls it would update
+}
 
 QWidget* MainWindow::buildToolBar(QWidget* parent)
 {

@@ -164,6 +164,7 @@ private:
     void changeDeck(const QString& what, const std::function<void()>& change, int mergeId = -1);
     void restoreDeck(const Deck& deck);
     void showDeck();
+    void showDeckState(); // "Save Deck", the deck list's caption and the window's
     void selectFirstDeckEntry();
     void rememberDeck();
     void showRecentDecks();

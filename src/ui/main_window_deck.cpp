@@ -86,7 +86,7 @@ bool sameDeck(const Deck& a, const Deck& b)
 {
     return a.entries == b.entries && a.counters == b.counters && a.typeLists == b.typeLists && a.name == b.name
         && a.author == b.author && a.affiliation == b.affiliation && a.strategies == b.strategies && a.misc == b.misc
-        && a.groupEnds == b.groupEnds && a.modified == b.modified;
+        && a.groupEnds == b.groupEnds;
 }
 
 // Refills a list of the deck. Its current card, while the deck still holds it, stays current
@@ -122,6 +122,12 @@ QString askSaveFile(QWidget* parent, const QString& title, const QString& folder
 
 void MainWindow::connectDeck()
 {
+    // The deck differs from its file exactly while the undo stack is away from its clean state:
+    // Undo after Save changes the deck again, Redo back to the saved step unchanges it.
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        state_.deck.modified = !clean;
+        showDeckState();
+    });
     connect(NewDeck, &QToolButton::clicked, this, &MainWindow::NewDeckClick);
     connect(OpenDeck, &QToolButton::clicked, this, &MainWindow::OpenDeckClick);
     connect(SaveDeck, &QToolButton::clicked, this, &MainWindow::SaveDeckClick);
@@ -212,6 +218,7 @@ void MainWindow::changeDeck(const QString& what, const std::function<void()>& ch
 {
     const Deck before = state_.deck;
     guarded(this, change);
+    state_.deck.modified = before.modified; // the undo stack says whether the deck is changed
     if (!sameDeck(before, state_.deck))
         undoStack_->push(new DeckChange(what, before, state_.deck, [this](const Deck& d) { restoreDeck(d); }, mergeId));
     showDeck();
@@ -219,21 +226,19 @@ void MainWindow::changeDeck(const QString& what, const std::function<void()>& ch
 
 void MainWindow::restoreDeck(const Deck& deck)
 {
-    // The file binding belongs to the file, not to the step undone.
-    const bool bound = state_.deck.hasFileName;
-    const std::string file = state_.deck.fileName;
+    // The file binding and whether the deck differs from the file belong to the file and the undo
+    // stack, not to the step undone.
+    const Deck current = state_.deck;
     state_.deck = deck;
-    state_.deck.hasFileName = bound;
-    state_.deck.fileName = file;
+    state_.deck.hasFileName = current.hasFileName;
+    state_.deck.fileName = current.fileName;
+    state_.deck.modified = current.modified;
     showDeck();
 }
 
 void MainWindow::headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit)
 {
-    changeDeck("Edit " + what, [&] {
-        edit(state_.deck);
-        state_.deck.modified = true;
-    }, field);
+    changeDeck("Edit " + what, [&] { edit(state_.deck); }, field);
 }
 
 void MainWindow::showDeck()
@@ -258,6 +263,12 @@ void MainWindow::showDeck()
         info->Memo1->setPlainText(memoText(deck.strategies));
     if (deckText(info->Memo2) != deck.misc)
         info->Memo2->setPlainText(memoText(deck.misc));
+    showDeckState();
+}
+
+void MainWindow::showDeckState()
+{
+    const Deck& deck = state_.deck;
     TabSheet1->DeckNameText->setText(deck.name.empty() && !deck.modified && !deck.hasFileName ? "Deck List"
                                                                                             : fromCp1252(deck.name));
     SaveDeck->setEnabled(deck.modified);
@@ -274,7 +285,11 @@ void MainWindow::NewDeckClick()
 {
     if (!newDeck(state_, deckDialogs()))
         return;
+    // Emptying a deck whose header held text leaves it changed.
+    const bool changed = state_.deck.modified;
     undoStack_->clear();
+    if (changed)
+        undoStack_->resetClean();
     showDeck();
 }
 
@@ -290,9 +305,9 @@ void MainWindow::OpenDeckClick()
 
 void MainWindow::openDeckFile(const std::string& path)
 {
-    const std::string before = state_.deck.fileName;
-    guarded(this, [&] { openDeck(state_, path, true, deckDialogs()); });
-    if (state_.deck.hasFileName && state_.deck.fileName == path) {
+    const bool read = guarded(this, [&] { openDeck(state_, path, true, deckDialogs()); });
+    // A refused file leaves the deck on screen, and its changes, as they were.
+    if (read && !state_.deck.modified && state_.deck.hasFileName && state_.deck.fileName == path) {
         undoStack_->clear();
         rememberDeck();
     }
@@ -303,8 +318,10 @@ void MainWindow::SaveDeckClick()
 {
     bool saved = false;
     guarded(this, [&] { saved = saveDeck(state_, deckDialogs()); });
-    if (saved)
+    if (saved) {
+        undoStack_->setClean();
         rememberDeck();
+    }
     showDeck();
     selectFirstDeckEntry();
 }
@@ -357,10 +374,7 @@ void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index,
 {
     if (source == TabSheet1->DeckList) {
         const int from = TabSheet1->DeckList->currentRow();
-        changeDeck("Move", [&] {
-            if (moveEntry(state_.deck, state_.settings.DeckOrder, from, index))
-                state_.deck.modified = true;
-        });
+        changeDeck("Move", [&] { moveEntry(state_.deck, state_.settings.DeckOrder, from, index); });
         return;
     }
     if (source == TabSheet1->CardListBox)

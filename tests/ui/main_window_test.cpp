@@ -260,6 +260,43 @@ private slots:
         QCOMPARE(w.TabSheet2->ResourceQty->text(), QString("1"));
     }
 
+    void theDeckIsChangedWhileItDiffersFromTheSavedOne()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        const QString path = QString::fromStdString(f.dir.programFile("mine.dkf"));
+        w.chooseSaveFile = [path](const QString&) { return path; };
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        w.SaveDeckClick();
+        QVERIFY(!w.SaveDeck->isEnabled());
+
+        w.undoStack()->undo(); // the deck on screen is empty, the file holds Atlas
+        QVERIFY(w.SaveDeck->isEnabled());
+        DialogSeam::answers.push_back(NoUserForm::No);
+        w.Exit1Click();
+        QVERIFY(DialogSeam::answers.empty());
+        QVERIFY(w.isVisible());
+        w.undoStack()->redo(); // the saved deck again
+        QVERIFY(!w.SaveDeck->isEnabled());
+
+        // A name typed and undone on a new deck: unchanged, and the list is "Deck List" again.
+        w.NewDeckClick();
+        QTest::keyClicks(w.TabSheet3->DeckName, "W");
+        QCOMPARE(w.TabSheet1->DeckNameText->text(), QString("W"));
+        QVERIFY(w.SaveDeck->isEnabled());
+        w.undoStack()->undo();
+        QCOMPARE(w.TabSheet1->DeckNameText->text(), QString("Deck List"));
+        QVERIFY(!w.SaveDeck->isEnabled());
+        // Emptying a named deck is itself a change.
+        QTest::keyClicks(w.TabSheet3->DeckName, "W");
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        w.NewDeckClick();
+        QCOMPARE(w.TabSheet3->DeckName->text(), QString());
+        QVERIFY(w.SaveDeck->isEnabled());
+        QVERIFY(DialogSeam::answers.empty());
+    }
+
     void headerEditsMarkTheDeckAndUndoAsOneStep()
     {
         Fixture f;
