@@ -342,9 +342,13 @@ void MainWindow::Exit1Click()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!exitConfirmed_)
-        guarded(this, [this] { offerSaveOnClose(state_, deckDialogs()); });
-    event->accept();
+    bool mayClose = exitConfirmed_;
+    if (!mayClose)
+        guarded(this, [&] { mayClose = offerSaveOnClose(state_, deckDialogs()); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore(); // the player asked to save and the deck was not saved
 }
 
 void MainWindow::rememberDeck()

@@ -373,6 +373,36 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    void closingStaysOpenWhenTheSaveAskedForDidNotHappen()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        QString chosen;
+        w.chooseSaveFile = [&chosen](const QString&) { return chosen; };
+
+        // "YES", then the save dialog cancelled; a file that cannot be written; the checks refusing.
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        QVERIFY(!w.close());
+        chosen = QString::fromStdString(f.dir.programFile("gone/deck.dkf"));
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        QVERIFY(!w.close());
+        chosen = QString::fromStdString(f.dir.programFile("deck.dkf"));
+        w.state().settings.DCIRules = false;
+        w.state().settings.DupMax = 0;
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.SaveDeck->isEnabled());
+        QCOMPARE(f.messages.size(), 2);
+        QCOMPARE(f.messages[0], QString("File not found"));
+
+        DialogSeam::answers.push_back(NoUserForm::No); // leave without saving
+        QVERIFY(w.close());
+        QVERIFY(DialogSeam::answers.empty());
+    }
+
     void aClickShowsTheCardInTheStatusBarAndPaintsIt()
     {
         Fixture f;
