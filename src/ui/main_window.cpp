@@ -29,6 +29,7 @@
 #include "ui/print_trade_form.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
+#include "ui/undo_keys.h"
 #include "widgets/wallpaper_panel.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     undoStack_ = new QUndoStack(this);
     buildMenu();
     connectCardLists();
+    new UndoKeys(this);
 
     // The dialogs live for the whole run.
     errorForm_ = new ErrorForm(this);

@@ -37,9 +37,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <QApplication>
 #include <functional>
 #include <QUndoStack>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace strakon;
@@ -307,6 +309,34 @@ private slots:
         QCOMPARE(w.undoStack()->count(), 1);
         w.undoStack()->undo();
         QCOMPARE(w.TabSheet3->DeckName->text(), QString());
+    }
+
+    void ctrlZAndCtrlYInAHeaderFieldAreTheProgramsUndoAndRedo()
+    {
+        for (int page : {2, 4}) { // a field of the deck's "Information", and one of "Trades"
+            Fixture f;
+            MainWindow& w = f.started();
+            QApplication::setActiveWindow(&w); // the window's shortcuts act in the active window
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClicks(w.TabSheet3->DeckName, "Wolf");
+            QTest::keyClicks(w.TabSheet3->Memo1, "Rush");
+            w.TabSheet1->CardListBox->setCurrentRow(0);
+            w.CardListBoxDblClick(); // the last step: Atlas added
+
+            w.PageControl1->setCurrentIndex(page);
+            QWidget* field = page == 2 ? static_cast<QWidget*>(w.TabSheet3->Memo1) : w.TabSheet5->LastName;
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.TabSheet1->DeckList->count(), 0);
+            QCOMPARE(w.TabSheet3->Memo1->toPlainText(), QString("Rush"));
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.TabSheet3->Memo1->toPlainText(), QString());
+            QCOMPARE(w.TabSheet3->DeckName->text(), QString("Wolf"));
+            QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"1 - Atlas"});
+            QCOMPARE(w.TabSheet3->Memo1->toPlainText(), QString("Rush"));
+        }
     }
 
     void aRefusalIsToldInTheErrorWindow()
