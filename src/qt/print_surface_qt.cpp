@@ -1,12 +1,19 @@
 #include "qt/print_surface_qt.h"
 
+#include "core/io/file_error.h"
 #include "qt/cp1252.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace strakon {
 namespace {
@@ -17,6 +24,24 @@ void setUpPdf(QPdfWriter& writer)
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setResolution(600);
     writer.setCreator("Strakon Deck Builder");
+}
+
+// A printer printing to a PDF file without a name cannot start, and Qt would leave it half begun
+// for the rest of the run, refusing every later job and every change of its file: it is not begun
+// at all. (A preview draws through another engine and needs no file.)
+bool canStart(QPrinter& printer)
+{
+    return !(printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()
+             && printer.paintEngine()->type() == QPaintEngine::Pdf);
+}
+
+// Creates (or empties) the file, so that one that cannot be written is told in the system's words.
+void createWritable(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw FileError::fromErrno(errno);
+    ::close(fd);
 }
 
 void substituteFaces()
@@ -143,17 +168,28 @@ void QtPrintSurface::beginJob(const std::string& title)
     }
     if (painter_)
         endJob();
+    QString file;
     if (printer_) {
+        if (!canStart(*printer_))
+            throw PrinterError();
         printer_->setDocName(fromCp1252(title));
     } else {
-        const QString file = fileForJob_(title);
+        file = fileForJob_(title);
+        createWritable(file);
         auto writer = std::make_unique<QPdfWriter>(file);
         setUpPdf(*writer);
         writer->setTitle(fromCp1252(title));
         pdf_ = std::move(writer);
-        written_ << file;
     }
-    painter_ = std::make_unique<QPainter>(device());
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device())) {
+        painter_.reset();
+        if (!printer_)
+            throw FileError(FileError::Kind::Io, EIO);
+        throw PrinterError();
+    }
+    if (!file.isEmpty())
+        written_ << file;
     page_ = 1;
     painter_->setFont(qfont_);
     applyTools();

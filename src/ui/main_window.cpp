@@ -229,8 +229,10 @@ void MainWindow::buildMenu()
     RecentDecks1 = file->addMenu("Recent Decks");
     file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
+    // The submenu shows the shortcut of its "Send to Printer".
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
-    deck->addAction("Send to Printer", this, [this] { guarded(this, [this] { printDeckWithDialog(this, state_); }); });
+    connect(deck->menuAction(), &QAction::triggered, this, &MainWindow::Print1Click);
+    deck->addAction("Send to Printer", this, &MainWindow::Print1Click);
     deck->addAction("Send to PDF File", this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, "Send to PDF File", QString(), "PDF Files (*.pdf)");
         if (!path.isEmpty())

@@ -77,6 +77,11 @@ public:
     void CardListBoxDblClick();
     void DeckListDblClick();
     void BannedCards1Click();
+    // "Print Deck" follows the page: "Set Printing" on "Set Tracking", "Trade Printing" on
+    // "Trades", else the deck printout. "Send to Printer" (Ctrl+P) does the same after the print
+    // dialog.
+    void PrintDeckClick();
+    void Print1Click();
     void SendtoASCIIFile1Click();
     void SendtoHTMLFile1Click();
     // The save dialog of the deck exports, replaceable by tests: the chosen path, or empty.

@@ -131,16 +131,7 @@ void MainWindow::connectDeck()
     connect(NewDeck, &QToolButton::clicked, this, &MainWindow::NewDeckClick);
     connect(OpenDeck, &QToolButton::clicked, this, &MainWindow::OpenDeckClick);
     connect(SaveDeck, &QToolButton::clicked, this, &MainWindow::SaveDeckClick);
-    // "Print Deck" follows the page: the report dialogs of their pages, else the deck printout.
-    connect(PrintDeck, &QToolButton::clicked, this, [this] {
-        const QString page = PageControl1->tabText(PageControl1->currentIndex());
-        if (page == "Set Tracking")
-            printSetForm_->ask(TabSheet4->ComboBox1->currentText());
-        else if (page == "Trades")
-            printTradeForm_->ask();
-        else
-            guarded(this, [this] { previewDeckPrintout(this, state_); });
-    });
+    connect(PrintDeck, &QToolButton::clicked, this, &MainWindow::PrintDeckClick);
     connect(FilterButton, &QToolButton::clicked, this, &MainWindow::FilterButtonClick);
     connect(TabSheet1->Button2, &QPushButton::clicked, this, &MainWindow::SampleDraw1Click);
 
@@ -184,6 +175,24 @@ void MainWindow::connectDeck()
         return askSaveFile(this, "Deck Builder Save Dialog", fromCp1252(state_.folders.program), "Deck Files (*.dkf)",
                            "dkf", proposal);
     };
+}
+
+void MainWindow::PrintDeckClick()
+{
+    // The report dialogs of their pages, else the deck printout.
+    const QString page = PageControl1->tabText(PageControl1->currentIndex());
+    if (page == "Set Tracking")
+        printSetForm_->ask(TabSheet4->ComboBox1->currentText());
+    else if (page == "Trades")
+        printTradeForm_->ask();
+    else
+        guarded(this, [this] { previewDeckPrintout(this, state_); });
+}
+
+void MainWindow::Print1Click()
+{
+    if (choosePrinter(this))
+        PrintDeckClick();
 }
 
 void MainWindow::SendtoASCIIFile1Click()

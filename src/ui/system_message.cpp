@@ -3,6 +3,7 @@
 #include "core/catalogue/custom_cards.h"
 #include "core/io/file_error.h"
 #include "qt/cp1252.h"
+#include "qt/print_surface_qt.h"
 #include "ui/dialog_seam.h"
 
 #include <QMessageBox>
@@ -27,6 +28,8 @@ bool guarded(QWidget* parent, const std::function<void()>& work)
         showSystemMessage(parent, e.what());
     } catch (const ConversionError& e) {
         showSystemMessage(parent, fromCp1252(e.what()));
+    } catch (const PrinterError& e) {
+        showSystemMessage(parent, e.what());
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/preferences.h"
 #include "core/catalogue/card_index.h"
+#include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
 #include "support/program_folder.h"
@@ -15,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/pages.h"
 #include "ui/card_view.h"
+#include "ui/deck_printing.h"
 #include "ui/draw_form.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
@@ -35,6 +37,9 @@
 #include "widget_items.h"
 #include "window_fixture.h"
 #include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QTimer>
 #include <QApplication>
@@ -181,8 +186,8 @@ private slots:
     {
         Fixture f;
         MainWindow& w = f.started();
-        DialogSeam::answers.push_back(QDialog::Accepted);
-        w.PrintDeck->click(); // the deck printout, answered by the preview seam
+        DialogSeam::answers.push_back(QDialog::Rejected);
+        w.PrintDeck->click(); // the deck printout's preview, closed
         QVERIFY(DialogSeam::answers.empty());
         QVERIFY(f.messages.isEmpty());
         w.PageControl1->setCurrentIndex(4); // "Trades": its report dialog, cancelled through the seam
@@ -205,6 +210,68 @@ private slots:
         QVERIFY(fileExists(f.dir.programFile("Wolf Pack.txt")));
         QVERIFY(fileExists(f.dir.programFile("Wolf_Pack.html")));
         QVERIFY(f.messages.isEmpty());
+    }
+
+    void ctrlPAndSendToPrinterAskForThePrinterAndFollowThePage()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* sendToPrinter = nullptr;
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->text() == "Send to Printer")
+                sendToPrinter = a;
+        QVERIFY(sendToPrinter);
+
+        // Ctrl+P on "Set Tracking": the print dialog, then "Set Printing" (closed).
+        w.PageControl1->setCurrentIndex(3);
+        w.printSetForm()->Label1->clear();
+        DialogSeam::answers = {QDialog::Accepted, QDialog::Rejected};
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(DialogSeam::answers.empty());
+        QCOMPARE(w.printSetForm()->Label1->text(), QString("Current User Set - "));
+        // "Send to Printer" on "Trades": the print dialog, then "Trade Printing" (closed).
+        w.PageControl1->setCurrentIndex(4);
+        w.printTradeForm()->SendToList->setCurrentIndex(1);
+        DialogSeam::answers = {QDialog::Accepted, QDialog::Rejected};
+        sendToPrinter->trigger();
+        QVERIFY(DialogSeam::answers.empty());
+        QCOMPARE(w.printTradeForm()->SendToList->currentIndex(), 0); // shown anew
+        // A cancelled print dialog leads nowhere.
+        w.PageControl1->setCurrentIndex(0);
+        DialogSeam::answers = {QDialog::Rejected, QDialog::Rejected};
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(DialogSeam::answers.size(), std::size_t(1));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void aPrinterThatCannotStartIsToldAndLaterPrintsStillWork()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        QPrinter& printer = programPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat); // what Qt picks when there is no printer
+        printer.setOutputFileName(QString());
+        DialogSeam::answers = {QDialog::Accepted}; // "Print" in the preview
+        w.PrintDeck->click();
+        QCOMPARE(f.messages, QStringList{"     The printer could not be started."});
+
+        // "Print to File (PDF)" chosen in the print dialog afterwards.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("deck.pdf");
+        printer.setOutputFileName(file);
+        QCOMPARE(printer.outputFileName(), file);
+        DialogSeam::answers = {QDialog::Accepted};
+        w.PrintDeck->click();
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(QFileInfo(file).size() > 0);
+        printer.setOutputFileName(QString());
+
+        // A PDF file that cannot be written is told in the system's words.
+        QVERIFY_THROWS_EXCEPTION(FileError, printDeckToPdfFile(w.state(), dir.filePath("gone/deck.pdf")));
     }
 
     void aDoubleClickAddsACardAndEnablesSave()
