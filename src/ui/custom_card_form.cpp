@@ -1,6 +1,5 @@
 #include "ui/custom_card_form.h"
 
-#include "core/catalogue/card_index.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
@@ -307,7 +306,7 @@ void CustomCardForm::AddCardBtnClick()
     if (!file_)
         return;
     guarded(this, [this] {
-        file_->add(cardFromFields(fields(), kCustomSet));
+        file_->add(newCustomCard(fields()));
         showRecord(0);
     });
 }
@@ -317,9 +316,8 @@ void CustomCardForm::ModifyCardBtnClick()
     if (current_ < 0)
         return;
     guarded(this, [this] {
-        const CardRecord shown = file_->read(current_);
         // The changed card stays shown, also when its new name moved it.
-        current_ = file_->modify(current_, cardFromFields(fields(), shown.SetName));
+        current_ = file_->modify(current_, cardFromFields(fields(), file_->read(current_)));
         showRecord(current_);
     });
 }
