@@ -176,8 +176,14 @@ void SetTracking::setAllCollected(bool collected)
         return;
     bool written = false;
     perform([&] {
-        const auto message = strakon::setAllCollected(state_.folders, *currentUser(state_), set, collected);
-        written = !message;
+        bool declined = false;
+        const auto message = strakon::setAllCollected(state_.folders, *currentUser(state_), set, collected,
+                                                      [&](const std::string& question) {
+                                                          declined = window_.noUserForm()->ask(fromCp1252(question))
+                                                                  != NoUserForm::Yes;
+                                                          return !declined;
+                                                      });
+        written = !message && !declined;
         return message;
     });
     if (!written)

@@ -201,8 +201,9 @@ private slots:
         QVERIFY(page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), green);
 
-        // Check All and Uncheck All need no card.
+        // Check All and Uncheck All need no card; each asks first.
         page.SetList->setCurrentRow(-1);
+        DialogSeam::answers = {NoUserForm::Yes, NoUserForm::Yes};
         page.UncheckAll->click();
         QVERIFY(!page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), red);
@@ -211,6 +212,38 @@ private slots:
             QVERIFY(f.dir.readUserFile("alice")[i].Collected);
         QVERIFY(page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), green);
+        QVERIFY(DialogSeam::answers.empty());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void checkAllAndUncheckAllAskFirstWhenTheyWouldChangeACard()
+    {
+        Fixture f;
+        const std::vector<UserSetRecord> mixed{delineator("Limited", 3), collected("Atlas", "Limited", true),
+                                               collected("Hunchback", "Limited"), collected("Zeus", "Limited")};
+        f.dir.writeUserFile("alice", mixed);
+        MainWindow& w = f.started();
+        SetTrackingPage& page = *w.TabSheet4;
+        const bool box = page.InCollection->isChecked();
+
+        DialogSeam::answers = {NoUserForm::No};
+        page.CheckAll->click();
+        QCOMPARE(w.noUserForm()->Label1->text(),
+                 QString("     This marks every card of Limited in alice's collection as collected.  Continue?"));
+        QCOMPARE(f.dir.readUserFile("alice"), mixed);
+        QCOMPARE(page.InCollection->isChecked(), box);
+
+        DialogSeam::answers = {NoUserForm::Yes};
+        page.UncheckAll->click();
+        QCOMPARE(w.noUserForm()->Label1->text(),
+                 QString("     This marks every card of Limited in alice's collection as not collected.  Continue?"));
+        QVERIFY(!f.dir.readUserFile("alice")[1].Collected);
+        QVERIFY(!page.InCollection->isChecked());
+
+        // Nothing would change: nothing is asked.
+        DialogSeam::answers = {NoUserForm::No};
+        page.UncheckAll->click();
+        QCOMPARE(DialogSeam::answers.size(), std::size_t(1));
         QVERIFY(f.messages.isEmpty());
     }
 };
