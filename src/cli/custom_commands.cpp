@@ -2,7 +2,6 @@
 
 #include "cli/command_line.h"
 
-#include "core/catalogue/card_index.h"
 #include "core/catalogue/custom_cards.h"
 #include "core/catalogue/custom_install.h"
 #include "core/catalogue/set_install.h"
@@ -162,13 +161,13 @@ int custom(Arguments& args, AppState& state)
             file.ensureExists(); // choosing a new file creates it
             CustomCardFields fields;
             applyFields(args, fields);
-            file.add(cardFromFields(fields, kCustomSet));
+            file.add(newCustomCard(fields));
         } else {
             const int n = takeRecord(args, file);
             const CardRecord shown = file.read(n);
             CustomCardFields fields = fieldsOfCard(shown);
             applyFields(args, fields);
-            file.modify(n, cardFromFields(fields, shown.SetName));
+            file.modify(n, cardFromFields(fields, shown));
         }
     } catch (const ConversionError& e) {
         messages.tell(e.what());

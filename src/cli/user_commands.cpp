@@ -110,7 +110,8 @@ int user(Arguments& args, AppState& state)
         if (tell(result.message))
             printLine("QtyTrade: " + std::to_string(result.record->TradeQty));
     } else {
-        tell(setAllCollected(state.folders, name, set, yes));
+        // The command itself is the player's answer to the question.
+        tell(setAllCollected(state.folders, name, set, yes, [](const std::string&) { return true; }));
     }
     return messages.status();
 }

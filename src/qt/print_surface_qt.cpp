@@ -7,9 +7,12 @@
 
 #include <QFontMetrics>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include <cerrno>
 
 namespace strakon {
 namespace {
@@ -20,6 +23,15 @@ void setUpPdf(QPdfWriter& writer)
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setResolution(600);
     writer.setCreator("Strakon Deck Builder");
+}
+
+// A printer printing to a PDF file without a name cannot start, and Qt would leave it half begun
+// for the rest of the run, refusing every later job and every change of its file: it is not begun
+// at all. (A preview draws through another engine and needs no file.)
+bool canStart(QPrinter& printer)
+{
+    return !(printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()
+             && printer.paintEngine()->type() == QPaintEngine::Pdf);
 }
 
 void substituteFaces()
@@ -146,10 +158,13 @@ void QtPrintSurface::beginJob(const std::string& title)
     }
     if (painter_)
         endJob();
+    QString file;
     if (printer_) {
+        if (!canStart(*printer_))
+            throw PrinterError();
         printer_->setDocName(fromCp1252(title));
     } else {
-        const QString file = fileForJob_(title);
+        file = fileForJob_(title);
         // The file is made first, so that one that cannot be written is the file error it is;
         // a PDF writer would only leave its painter inactive and write nothing.
         RecordFile(pathOf(file), 1, RecordFile::Mode::Create).close();
@@ -157,14 +172,16 @@ void QtPrintSurface::beginJob(const std::string& title)
         setUpPdf(*writer);
         writer->setTitle(fromCp1252(title));
         pdf_ = std::move(writer);
-        written_ << file;
     }
-    painter_ = std::make_unique<QPainter>(device());
-    if (!printer_ && !painter_->isActive()) {
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device())) {
         painter_.reset();
-        pdf_.reset();
-        throw FileError(FileError::Kind::Io, pathOf(written_.takeLast()), EIO);
+        if (!printer_)
+            throw FileError(FileError::Kind::Io, pathOf(file), EIO);
+        throw PrinterError();
     }
+    if (!file.isEmpty())
+        written_ << file;
     page_ = 1;
     painter_->setFont(qfont_);
     applyTools();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -14,6 +15,14 @@ class QPdfWriter;
 class QPrinter;
 
 namespace strakon {
+
+inline constexpr const char* kPrinterNotStartedMessage = "     The printer could not be started.";
+
+// A print job the printer would not start (no printer, or one that refused the job).
+class PrinterError : public std::runtime_error {
+public:
+    PrinterError() : std::runtime_error(kPrinterNotStartedMessage) {}
+};
 
 // Prints on a QPrinter, or writes each job to its own PDF file, with QPainter. Page size and
 // measures are in the device's units; point sizes follow the device's resolution.
@@ -38,6 +47,8 @@ public:
     void text(int x, int y, const std::string& text) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void line(int x1, int y1, int x2, int y2) override;
+    // Throws PrinterError when the printer does not start, FileError when the PDF file cannot be
+    // written; nothing of the job is drawn then.
     void beginJob(const std::string& title) override;
     void newPage() override;
     void endJob() override;

@@ -343,11 +343,7 @@ void AppearanceForm::FormActivate()
     Label1->setFont(fontOf(state_.settings.Form));
     showPreviewFont();
 
-    try {
-        reloadHtmlStyle(state_);
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    guarded(this, [this] { reloadHtmlStyle(state_); });
     showHtmlStyle();
 }
 
@@ -499,13 +495,8 @@ void AppearanceForm::SaveButtonClick()
     style.BGColor = bgColor_;
     style.LinkColor = linkColor_;
     style.FLinkColor = flinkColor_;
-    try {
-        savePreferences(state_, style, regroupDeck);
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-        return;
-    }
-    accept();
+    if (guarded(this, [&] { savePreferences(state_, style, regroupDeck); }))
+        accept();
 }
 
 void AppearanceForm::CancelButtonClick() { reject(); }

@@ -1,7 +1,6 @@
 #include "ui/banned_forms.h"
 
 #include "core/deck/banned_list.h"
-#include "core/io/file_error.h"
 #include "qt/cp1252.h"
 #include "ui/dialog_seam.h"
 #include "ui/error_form.h"
@@ -76,8 +75,11 @@ BannedCardsForm::BannedCardsForm(AppState& state, ErrorForm& errors, QWidget* pa
     connect(BitBtn1, &QPushButton::clicked, this, &BannedCardsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &BannedCardsForm::BitBtn2Click);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BannedCardsList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit cardClicked(item->text()); });
+    // The current card is the card shown, whether the mouse or the keyboard moved it.
+    connect(BannedCardsList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit cardChosen(BannedCardsList->item(row)->text());
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BannedCardsList, 1);
     layout->addWidget(BitBtn1);
@@ -103,23 +105,19 @@ void BannedCardsForm::BitBtn1Click()
         answer = addBannedForm->exec();
     if (answer != QDialog::Accepted || choose->currentIndex() < 0)
         return;
-    try {
+    guarded(this, [&] {
         if (auto message = includeBannedCard(state_.folders, state_.bannedCards, toCp1252(choose->currentText()), state_.collation))
             errors_.showMessage(fromCp1252(*message));
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    });
     showLists();
 }
 
 void BannedCardsForm::BitBtn2Click()
 {
-    try {
+    guarded(this, [this] {
         if (auto message = removeBannedCard(state_.folders, state_.bannedCards, BannedCardsList->currentRow()))
             errors_.showMessage(fromCp1252(*message));
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    });
     showLists();
 }
 

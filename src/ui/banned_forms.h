@@ -35,7 +35,7 @@ public:
     AddBannedForm* addBannedForm;
 
 signals:
-    void cardClicked(const QString& name);
+    void cardChosen(const QString& name);
 
 private:
     AppState& state_;

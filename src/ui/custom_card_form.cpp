@@ -1,6 +1,5 @@
 #include "ui/custom_card_form.h"
 
-#include "core/catalogue/card_index.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
@@ -250,28 +249,13 @@ CustomCardForm::CustomCardForm(AppState& state, QWidget* parent) : QDialog(paren
     showFields(CustomCardFields{});
 }
 
-bool CustomCardForm::guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    } catch (const ConversionError& e) {
-        showSystemMessage(this, fromCp1252(e.what()));
-    } catch (const RefusedText& e) {
-        showSystemMessage(this, fromCp1252(e.what()));
-    }
-    return false;
-}
-
 int CustomCardForm::showEditor()
 {
     if (firstShow_) {
         if (!chooseFile(true))
             return QDialog::Rejected;
     } else {
-        guarded([this] { openCurrent(); });
+        guarded(this, [this] { openCurrent(); });
     }
     return exec();
 }
@@ -295,7 +279,7 @@ bool CustomCardForm::chooseFile(bool mustChoose)
     file_.emplace(pathOf(chosen));
     firstShow_ = false;
     setWindowTitle("Custom Card Module - " + QFileInfo(chosen).fileName());
-    guarded([this] {
+    guarded(this, [this] {
         file_->ensureExists();
         openCurrent();
     });
@@ -319,15 +303,15 @@ void CustomCardForm::browse(int (*step)(int, int))
 {
     if (current_ < 0 || !file_)
         return;
-    guarded([&] { showRecord(step(current_, file_->count())); });
+    guarded(this, [&] { showRecord(step(current_, file_->count())); });
 }
 
 void CustomCardForm::AddCardBtnClick()
 {
     if (!file_)
         return;
-    guarded([this] {
-        file_->add(cardFromFields(fields(), kCustomSet));
+    guarded(this, [this] {
+        file_->add(newCustomCard(fields()));
         showRecord(0);
     });
 }
@@ -336,10 +320,9 @@ void CustomCardForm::ModifyCardBtnClick()
 {
     if (current_ < 0)
         return;
-    guarded([this] {
-        const CardRecord shown = file_->read(current_);
+    guarded(this, [this] {
         // The changed card stays shown, also when its new name moved it.
-        current_ = file_->modify(current_, cardFromFields(fields(), shown.SetName));
+        current_ = file_->modify(current_, cardFromFields(fields(), file_->read(current_)));
         showRecord(current_);
     });
 }
@@ -348,7 +331,7 @@ void CustomCardForm::DeleteCardBtnClick()
 {
     if (current_ < 0)
         return;
-    guarded([this] {
+    guarded(this, [this] {
         file_->remove(current_);
         current_ = -1;
         if (file_->count() > 0)

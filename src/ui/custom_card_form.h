@@ -60,7 +60,6 @@ public:
     CustomCardNotes* notes;
 
 private:
-    bool guarded(const std::function<void()>& work);
     void showRecord(int recordNo);
     void openCurrent(); // shows record 0, or nothing for an empty file
     void browse(int (*step)(int, int));

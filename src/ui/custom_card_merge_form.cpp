@@ -1,7 +1,6 @@
 #include "ui/custom_card_merge_form.h"
 
 #include "core/catalogue/custom_install.h"
-#include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
 #include "qt/paths.h"
@@ -60,14 +59,12 @@ void CustomCardMergeForm::FormShow()
 {
     FileListBox1->clear();
     paths_.clear();
-    try {
+    guarded(this, [this] {
         for (const Path& name : customFilesToMerge(state_.folders)) {
             FileListBox1->addItem(shownPath(name));
             paths_ << shownPath(state_.folders.program / name);
         }
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    });
 }
 
 void CustomCardMergeForm::Button1Click()
@@ -91,13 +88,8 @@ void CustomCardMergeForm::BitBtn1Click()
     for (int i = 0; i < FileListBox1->count(); ++i)
         if (FileListBox1->item(i)->isSelected())
             files.push_back(pathOf(paths_[i]));
-    try {
-        mergeCustomFiles(state_.folders, files);
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-        return;
-    }
-    accept();
+    if (guarded(this, [&] { mergeCustomFiles(state_.folders, files); }))
+        accept();
 }
 
 } // namespace strakon

@@ -41,11 +41,13 @@ void previewDeckPrintout(QWidget* parent, const AppState& state)
     });
 }
 
-void printDeckWithDialog(QWidget* parent, const AppState& state)
+bool choosePrinter(QWidget* parent)
 {
+    int answer = 0;
+    if (DialogSeam::takeAnswer(answer))
+        return answer == QDialog::Accepted;
     QPrintDialog dialog(&programPrinter(), parent);
-    if (dialog.exec() == QDialog::Accepted)
-        previewDeckPrintout(parent, state);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void printDeckToPdfFile(const AppState& state, const QString& path)

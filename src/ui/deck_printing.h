@@ -16,8 +16,9 @@ QPrinter& programPrinter();
 // Shows the deck printout in a print preview in front of the printer; printing from it prints
 // the deck. Card look-up errors are thrown as FileError.
 void previewDeckPrintout(QWidget* parent, const AppState& state);
-// The platform's print dialog, then the preview; nothing when the dialog is cancelled.
-void printDeckWithDialog(QWidget* parent, const AppState& state);
+// The platform's print dialog over the program's printer: true when confirmed. A test's queued
+// answer stands for its buttons.
+bool choosePrinter(QWidget* parent);
 // The deck printout written to a PDF file.
 void printDeckToPdfFile(const AppState& state, const QString& path);
 // The printer set-up dialog; nothing else.

@@ -22,7 +22,11 @@ DrawForm::DrawForm(QWidget* parent) : QDialog(parent)
     Button2 = new QPushButton("Reshuffle", Wallpaper1);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &DrawForm::Button2Click);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit cardClicked(item->text()); });
+    // The current line is the card shown, whether the mouse or the keyboard moved it.
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit cardChosen(ListBox1->item(row)->text());
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button2);
     buttons->addStretch();

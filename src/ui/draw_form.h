@@ -26,7 +26,7 @@ public:
     QPushButton *Button1, *Button2;
 
 signals:
-    void cardClicked(const QString& name);
+    void cardChosen(const QString& name);
 
 private:
     void showLines();

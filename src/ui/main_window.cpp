@@ -3,7 +3,6 @@
 #include "core/app/startup.h"
 #include "core/catalogue/set_install.h"
 #include "core/deck/deck_commands.h"
-#include "core/io/file_error.h"
 #include "core/reports/set_printout.h"
 #include "qt/appearance.h"
 #include "qt/collation.h"
@@ -32,6 +31,7 @@
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
 #include "widgets/panel_bar.h"
+#include "ui/undo_keys.h"
 #include "widgets/wallpaper_panel.h"
 
 #include <QApplication>
@@ -94,6 +94,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     undoStack_ = new QUndoStack(this);
     buildMenu();
     connectCardLists();
+    new UndoKeys(this);
 
     // The dialogs live for the whole run.
     errorForm_ = new ErrorForm(this);
@@ -118,7 +119,11 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() { state_.progress = &AppState::noProgress; }
+MainWindow::~MainWindow()
+{
+    state_.progress = &AppState::noProgress;
+    undoStack_->disconnect(this); // emptied as it goes, after the controls it would update
+}
 
 QWidget* MainWindow::buildToolBar(QWidget* parent)
 {
@@ -220,12 +225,14 @@ void MainWindow::buildMenu()
     RecentDecks1 = file->addMenu("Recent Decks");
     file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
+    // The submenu shows the shortcut of its "Send to Printer".
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
-    deck->addAction("Send to Printer", this, [this] { guarded([this] { printDeckWithDialog(this, state_); }); });
+    connect(deck->menuAction(), &QAction::triggered, this, &MainWindow::Print1Click);
+    deck->addAction("Send to Printer", this, &MainWindow::Print1Click);
     deck->addAction("Send to PDF File", this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, "Send to PDF File", QString(), "PDF Files (*.pdf)");
         if (!path.isEmpty())
-            guarded([this, &path] { printDeckToPdfFile(state_, path); });
+            guarded(this, [this, &path] { printDeckToPdfFile(state_, path); });
     });
     deck->addAction("Send to ASCII File", this, &MainWindow::SendtoASCIIFile1Click);
     deck->addAction("Send to HTML File", QKeySequence("Ctrl+H"), this, &MainWindow::SendtoHTMLFile1Click);
@@ -264,44 +271,18 @@ void MainWindow::buildMenu()
     });
 }
 
-// A click in one of the card lists clears the selection of the others.
-void MainWindow::connectCardLists()
-{
-    cardLists_ = {TabSheet1->CardListBox,       TabSheet1->DeckList,          TabSheet2->CommandCardList,
-                  TabSheet2->MechCardList,      TabSheet2->MissionCardList,   TabSheet2->VehicleCardList,
-                  TabSheet2->BattleArmorCardList, TabSheet4->SetList};
-    for (QListWidget* list : cardLists_)
-        connect(list, &QListWidget::itemPressed, this, [this, list] {
-            for (QListWidget* other : cardLists_)
-                if (other != list)
-                    other->setCurrentRow(-1);
-            ListBoxClick(list);
-        });
-}
-
 void MainWindow::PrintSet1Click()
 {
     if (TabSheet4->ComboBox1->count() == 0) {
         errorForm_->showMessage(kNoUserForReports);
         return;
     }
-    guarded([this] { printSetForm_->ask(TabSheet4->ComboBox1->currentText()); });
+    printSetForm_->ask(TabSheet4->ComboBox1->currentText());
 }
 
 void MainWindow::PrintTrades1Click()
 {
-    guarded([this] { printTradeForm_->ask(); });
-}
-
-bool MainWindow::guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-        return false;
-    }
+    printTradeForm_->ask();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -316,7 +297,7 @@ void MainWindow::FormShow()
     if (startupRan_)
         return;
     startupRan_ = true;
-    const bool completed = guarded([this] { runStartup(state_, [this] { applyAppearance(); }); });
+    const bool completed = guarded(this, [this] { runStartup(state_, [this] { applyAppearance(); }); });
     // Whatever start-up managed to fill is shown, also after a file error.
     showLists();
     filterForm_->showAfterStartup();
@@ -326,7 +307,7 @@ void MainWindow::FormShow()
     showDeck();
     // The deck named on the command line is the last step: a file error before it ends start-up.
     if (completed && !startupDeck_.empty()) {
-        guarded([this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
+        guarded(this, [this] { openDeck(state_, startupDeck_, false, deckDialogs()); });
         showDeck();
         selectFirstDeckEntry();
     }
@@ -346,9 +327,7 @@ void MainWindow::showCardList()
     QListWidget* list = TabSheet1->CardListBox;
     list->clear();
     list->addItems(fromCp1252(state_.cardList.names()));
-    list->setCurrentRow(state_.cardList.selected);
-    if (state_.cardList.selected >= 0)
-        ListBoxClick(list);
+    selectCardListRow(list, state_.cardList.selected);
 }
 
 void MainWindow::buildInstallSetMenu()
@@ -368,7 +347,7 @@ void MainWindow::FilterButtonClick()
 
 void MainWindow::refillCardList()
 {
-    guarded([this] { refreshCardList(state_); });
+    guarded(this, [this] { refreshCardList(state_); });
     showCardList();
 }
 
@@ -379,26 +358,26 @@ void MainWindow::Merge1Click() { customCardMergeForm_->exec(); }
 
 void MainWindow::Install1Click()
 {
-    guarded([this] { installCustomCards(state_.folders); });
+    guarded(this, [this] { installCustomCards(state_.folders); });
     refillCardList();
 }
 
 void MainWindow::Uninstall1Click()
 {
-    guarded([this] { uninstallCustomCards(state_.folders); });
+    guarded(this, [this] { uninstallCustomCards(state_.folders); });
     refillCardList();
 }
 
 void MainWindow::ReinstallClick(const std::string& setName)
 {
-    guarded([&] { reinstallSet(state_, setName); });
+    guarded(this, [&] { reinstallSet(state_, setName); });
     fillCombo(TabSheet4->SetBox, state_.setBox);
     showCardList();
 }
 
 void MainWindow::ChangeAppearance()
 {
-    if (guarded([this] { loadPreferences(state_); }))
+    if (guarded(this, [this] { loadPreferences(state_); }))
         applyAppearance();
 }
 

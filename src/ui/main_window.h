@@ -78,6 +78,11 @@ public:
     void CardListBoxDblClick();
     void DeckListDblClick();
     void BannedCards1Click();
+    // "Print Deck" follows the page: "Set Printing" on "Set Tracking", "Trade Printing" on
+    // "Trades", else the deck printout. "Send to Printer" (Ctrl+P) does the same after the print
+    // dialog.
+    void PrintDeckClick();
+    void Print1Click();
     void SendtoASCIIFile1Click();
     void SendtoHTMLFile1Click();
     // The save dialog of the deck exports, replaceable by tests: the chosen path, or empty.
@@ -85,6 +90,14 @@ public:
 
     // The card display: the selected item of `list` becomes the current card.
     void ListBoxClick(QListWidget* list);
+    // The current item of one of the main window's card lists changed: the others lose theirs and
+    // the card is shown.
+    void CardListClick(QListWidget* list);
+    // Makes `row` the current item of a card list (none for -1) and shows its card, also when it
+    // was the current one already.
+    void selectCardListRow(QListWidget* list, int row);
+    // A card chosen in a dialog's list (sample draw, banned cards) is shown.
+    void showOutsideCard(const std::string& name);
     void showCardNamed(const std::string& name);
     const std::optional<CardRecord>& currentCard() const { return currentCard_; }
     void SampleDraw1Click();
@@ -149,8 +162,6 @@ private:
     void buildMenu();
     void connectCardLists();
 
-    // Runs a piece of core work; a file error shows its message and ends the work.
-    bool guarded(const std::function<void()>& work);
     void applyAppearance();
     void showLists();
     void showCardList();
@@ -162,6 +173,7 @@ private:
     void changeDeck(const QString& what, const std::function<void()>& change, int mergeId = -1);
     void restoreDeck(const Deck& deck);
     void showDeck();
+    void showDeckState(); // "Save Deck", the deck list's caption and the window's
     void selectFirstDeckEntry();
     void rememberDeck();
     void showRecentDecks();

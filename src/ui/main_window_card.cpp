@@ -46,6 +46,44 @@ int wrappedLineCount(const QFont& font, const QStringList& lines, int width)
 
 } // namespace
 
+// The current item of a card list is the card shown, whether the mouse or the keyboard moved it.
+void MainWindow::connectCardLists()
+{
+    cardLists_ = {TabSheet1->CardListBox,       TabSheet1->DeckList,          TabSheet2->CommandCardList,
+                  TabSheet2->MechCardList,      TabSheet2->MissionCardList,   TabSheet2->VehicleCardList,
+                  TabSheet2->BattleArmorCardList, TabSheet4->SetList};
+    for (QListWidget* list : cardLists_)
+        connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {
+            if (row >= 0)
+                CardListClick(list);
+        });
+}
+
+void MainWindow::CardListClick(QListWidget* list)
+{
+    // The card lists share one selection.
+    for (QListWidget* other : cardLists_)
+        if (other != list)
+            other->setCurrentRow(-1);
+    ListBoxClick(list);
+}
+
+void MainWindow::selectCardListRow(QListWidget* list, int row)
+{
+    if (row >= 0 && list->currentRow() == row)
+        CardListClick(list);
+    else
+        list->setCurrentRow(row); // a change shows the card
+}
+
+void MainWindow::showOutsideCard(const std::string& name)
+{
+    // The card lists no longer name the card shown, so none keeps a current item a control could act on.
+    for (QListWidget* list : cardLists_)
+        list->setCurrentRow(-1);
+    showCardNamed(name);
+}
+
 void MainWindow::ListBoxClick(QListWidget* list)
 {
     QListWidgetItem* item = list->currentItem();

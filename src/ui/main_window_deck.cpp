@@ -12,6 +12,7 @@
 #include "core/deck/deck_order.h"
 #include "core/deck/deck_rules.h"
 #include "core/deck/sample_draw.h"
+#include "core/display/card_selection.h"
 #include "core/io/file_error.h"
 #include "core/reports/deck_export.h"
 #include "qt/appearance.h"
@@ -89,32 +90,41 @@ bool sameDeck(const Deck& a, const Deck& b)
 {
     return a.entries == b.entries && a.counters == b.counters && a.typeLists == b.typeLists && a.name == b.name
         && a.author == b.author && a.affiliation == b.affiliation && a.strategies == b.strategies && a.misc == b.misc
-        && a.groupEnds == b.groupEnds && a.modified == b.modified;
+        && a.groupEnds == b.groupEnds;
 }
 
-void fillList(QListWidget* list, const std::vector<std::string>& items)
+// Refills a list of the deck. Its current card, while the deck still holds it, stays current
+// wherever the change moved it, without being shown again; otherwise the list has no current item.
+void refillKeepingCurrent(QListWidget* list, const std::vector<std::string>& items, bool deckEntries)
 {
+    const QListWidgetItem* current = list->currentItem();
+    const std::string shown = current ? selectedCardName(toCp1252(current->text()), deckEntries) : std::string();
+    const QSignalBlocker quiet(list);
     list->clear();
     list->addItems(fromCp1252(items));
+    if (shown.empty())
+        return;
+    for (int row = 0; row < list->count(); ++row)
+        if (selectedCardName(toCp1252(list->item(row)->text()), deckEntries) == shown) {
+            list->setCurrentRow(row);
+            return;
+        }
 }
 
 } // namespace
 
 void MainWindow::connectDeck()
 {
+    // The deck differs from its file exactly while the undo stack is away from its clean state:
+    // Undo after Save changes the deck again, Redo back to the saved step unchanges it.
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        state_.deck.modified = !clean;
+        showDeckState();
+    });
     connect(NewDeck, &QToolButton::clicked, this, &MainWindow::NewDeckClick);
     connect(OpenDeck, &QToolButton::clicked, this, &MainWindow::OpenDeckClick);
     connect(SaveDeck, &QToolButton::clicked, this, &MainWindow::SaveDeckClick);
-    // "Print Deck" follows the page: the report dialogs of their pages, else the deck printout.
-    connect(PrintDeck, &QToolButton::clicked, this, [this] {
-        const QString page = PageControl1->tabText(PageControl1->currentIndex());
-        if (page == "Set Tracking")
-            guarded([this] { printSetForm_->ask(TabSheet4->ComboBox1->currentText()); });
-        else if (page == "Trades")
-            guarded([this] { printTradeForm_->ask(); });
-        else
-            guarded([this] { previewDeckPrintout(this, state_); });
-    });
+    connect(PrintDeck, &QToolButton::clicked, this, &MainWindow::PrintDeckClick);
     connect(FilterButton, &QToolButton::clicked, this, &MainWindow::FilterButtonClick);
     connect(TabSheet1->Button2, &QPushButton::clicked, this, &MainWindow::SampleDraw1Click);
 
@@ -151,9 +161,9 @@ void MainWindow::connectDeck()
     appearanceForm_->regroupDeck = [this] {
         regroupDeck(state_.deck, state_.settings.DeckOrder, indexLookup(state_));
     };
-    connect(bannedCardsForm_, &BannedCardsForm::cardClicked, this,
-            [this](const QString& name) { showCardNamed(toCp1252(name)); });
-    connect(drawForm_, &DrawForm::cardClicked, this, [this](const QString& name) { showCardNamed(toCp1252(name)); });
+    connect(bannedCardsForm_, &BannedCardsForm::cardChosen, this,
+            [this](const QString& name) { showOutsideCard(toCp1252(name)); });
+    connect(drawForm_, &DrawForm::cardChosen, this, [this](const QString& name) { showOutsideCard(toCp1252(name)); });
 
     chooseOpenFile = [this] {
         return QFileDialog::getOpenFileName(this, "Deck Builder Open File Dialog", shownPath(state_.folders.program),
@@ -168,11 +178,29 @@ void MainWindow::connectDeck()
     };
 }
 
+void MainWindow::PrintDeckClick()
+{
+    // The report dialogs of their pages, else the deck printout.
+    const QString page = PageControl1->tabText(PageControl1->currentIndex());
+    if (page == "Set Tracking")
+        printSetForm_->ask(TabSheet4->ComboBox1->currentText());
+    else if (page == "Trades")
+        printTradeForm_->ask();
+    else
+        guarded(this, [this] { previewDeckPrintout(this, state_); });
+}
+
+void MainWindow::Print1Click()
+{
+    if (choosePrinter(this))
+        PrintDeckClick();
+}
+
 void MainWindow::SendtoASCIIFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckTextName(state_.deck.name)), kTextFileFilter, "txt");
     if (!path.isEmpty())
-        guarded([&] { exportDeckText(pathOf(path), state_.deck, state_.settings, reportStampNow()); });
+        guarded(this, [&] { exportDeckText(pathOf(path), state_.deck, state_.settings, reportStampNow()); });
     selectFirstDeckEntry();
 }
 
@@ -180,7 +208,7 @@ void MainWindow::SendtoHTMLFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), kHtmlFilesFilter, "html");
     if (!path.isEmpty())
-        guarded([&] { exportDeckHtml(pathOf(path), state_.deck, state_.htmlStyle, state_.folders.program); });
+        guarded(this, [&] { exportDeckHtml(pathOf(path), state_.deck, state_.htmlStyle, state_.folders.program); });
     selectFirstDeckEntry();
 }
 
@@ -199,11 +227,8 @@ DeckDialogs MainWindow::deckDialogs()
 void MainWindow::changeDeck(const QString& what, const std::function<void()>& change, int mergeId)
 {
     const Deck before = state_.deck;
-    try {
-        change();
-    } catch (const FileError& e) {
-        showSystemMessage(this, e.what());
-    }
+    guarded(this, change);
+    state_.deck.modified = before.modified; // the undo stack says whether the deck is changed
     if (!sameDeck(before, state_.deck))
         undoStack_->push(new DeckChange(what, before, state_.deck, [this](const Deck& d) { restoreDeck(d); }, mergeId));
     showDeck();
@@ -211,36 +236,29 @@ void MainWindow::changeDeck(const QString& what, const std::function<void()>& ch
 
 void MainWindow::restoreDeck(const Deck& deck)
 {
-    // The file binding belongs to the file, not to the step undone.
-    const bool bound = state_.deck.hasFileName;
-    const Path file = state_.deck.fileName;
+    // The file binding and whether the deck differs from the file belong to the file and the undo
+    // stack, not to the step undone.
+    const Deck current = state_.deck;
     state_.deck = deck;
-    state_.deck.hasFileName = bound;
-    state_.deck.fileName = file;
+    state_.deck.hasFileName = current.hasFileName;
+    state_.deck.fileName = current.fileName;
+    state_.deck.modified = current.modified;
     showDeck();
 }
 
 void MainWindow::headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit)
 {
-    changeDeck("Edit " + what, [&] {
-        edit(state_.deck);
-        state_.deck.modified = true;
-    }, field);
+    changeDeck("Edit " + what, [&] { edit(state_.deck); }, field);
 }
 
 void MainWindow::showDeck()
 {
     const Deck& deck = state_.deck;
-    // The highlight stays with its card wherever the entry went; a card that left the deck has none.
-    const QListWidgetItem* selected = TabSheet1->DeckList->currentItem();
-    const std::string selectedCard = selected ? entryName(toCp1252(selected->text())) : std::string();
-    fillList(TabSheet1->DeckList, deck.entries);
-    if (!selectedCard.empty())
-        TabSheet1->DeckList->setCurrentRow(deck.indexOfName(selectedCard));
+    refillKeepingCurrent(TabSheet1->DeckList, deck.entries, true);
     QListWidget* lists[] = {TabSheet2->CommandCardList, TabSheet2->MechCardList, TabSheet2->MissionCardList,
                             TabSheet2->VehicleCardList, TabSheet2->BattleArmorCardList};
     for (int i = 0; i < kTypeListCount; ++i)
-        fillList(lists[i], deck.typeLists[std::size_t(i)]);
+        refillKeepingCurrent(lists[i], deck.typeLists[std::size_t(i)], false);
     for (int c = 0; c < kCounterCount; ++c)
         TabSheet2->counterBoxes[std::size_t(c)]->setText(fromCp1252(deck.counters[std::size_t(c)]));
 
@@ -255,6 +273,12 @@ void MainWindow::showDeck()
         info->Memo1->setPlainText(memoText(deck.strategies));
     if (deckText(info->Memo2) != fromCp1252(deck.misc))
         info->Memo2->setPlainText(memoText(deck.misc));
+    showDeckState();
+}
+
+void MainWindow::showDeckState()
+{
+    const Deck& deck = state_.deck;
     // The heading above the deck list follows the deck name whenever the name changes.
     if (deck.name != headingName_) {
         headingName_ = deck.name;
@@ -266,17 +290,19 @@ void MainWindow::showDeck()
 
 void MainWindow::selectFirstDeckEntry()
 {
-    if (TabSheet1->DeckList->count() > 0) {
-        TabSheet1->DeckList->setCurrentRow(0);
-        ListBoxClick(TabSheet1->DeckList);
-    }
+    if (TabSheet1->DeckList->count() > 0)
+        selectCardListRow(TabSheet1->DeckList, 0);
 }
 
 void MainWindow::NewDeckClick()
 {
     if (!newDeck(state_, deckDialogs()))
         return;
+    // Emptying a deck whose header held text leaves it changed.
+    const bool changed = state_.deck.modified;
     undoStack_->clear();
+    if (changed)
+        undoStack_->resetClean();
     showDeck();
 }
 
@@ -292,8 +318,10 @@ void MainWindow::OpenDeckClick()
 
 void MainWindow::openDeckFile(const Path& path)
 {
-    guarded([&] { openDeck(state_, path, true, deckDialogs()); });
-    if (state_.deck.hasFileName && state_.deck.fileName == path) {
+    bool read = false;
+    guarded(this, [&] { read = openDeck(state_, path, true, deckDialogs()); });
+    // A refused file leaves the deck on screen, and its changes, as they were.
+    if (read) {
         undoStack_->clear();
         rememberDeck();
     }
@@ -303,9 +331,11 @@ void MainWindow::openDeckFile(const Path& path)
 void MainWindow::SaveDeckClick()
 {
     bool saved = false;
-    guarded([&] { saved = saveDeck(state_, deckDialogs()); });
-    if (saved)
+    guarded(this, [&] { saved = saveDeck(state_, deckDialogs()); });
+    if (saved) {
+        undoStack_->setClean();
         rememberDeck();
+    }
     showDeck();
     selectFirstDeckEntry();
 }
@@ -326,14 +356,18 @@ void MainWindow::Exit1Click()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!exitConfirmed_)
-        guarded([this] { offerSaveOnClose(state_, deckDialogs()); });
-    event->accept();
+    bool mayClose = exitConfirmed_;
+    if (!mayClose)
+        guarded(this, [&] { mayClose = offerSaveOnClose(state_, deckDialogs()); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore(); // the player asked to save and the deck was not saved
 }
 
 void MainWindow::rememberDeck()
 {
-    guarded([this] { rememberRecentDeck(state_.folders, state_.deck.fileName); });
+    guarded(this, [this] { rememberRecentDeck(state_.folders, state_.deck.fileName); });
     showRecentDecks();
 }
 
@@ -358,10 +392,7 @@ void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index,
 {
     if (source == TabSheet1->DeckList) {
         const int from = TabSheet1->DeckList->currentRow();
-        changeDeck("Move", [&] {
-            if (moveEntry(state_.deck, state_.settings.DeckOrder, from, index))
-                state_.deck.modified = true;
-        });
+        changeDeck("Move", [&] { moveEntry(state_.deck, state_.settings.DeckOrder, from, index); });
         return;
     }
     if (source == TabSheet1->CardListBox)

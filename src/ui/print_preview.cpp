@@ -27,24 +27,10 @@ void paintRun(QPrinter& printer, const std::function<void(PrintSurface&)>& run, 
     }
 }
 
-} // namespace
-
-bool previewThenPrint(QWidget* parent, const QString& title, const std::function<void(PrintSurface&)>& run)
+// The preview window; true when "Print" closed it.
+bool showPreview(QWidget* parent, const QString& title, const std::function<void(PrintSurface&)>& run,
+                 std::exception_ptr& failure)
 {
-    std::exception_ptr failure;
-    int answer = 0;
-    if (DialogSeam::takeAnswer(answer)) {
-        // A test's answer: the preview is drawn into a throw-away PDF instead of shown.
-        QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("preview.pdf"));
-        paintRun(printer, run, failure);
-        if (failure)
-            std::rethrow_exception(failure);
-        return false;
-    }
-
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.resize(720, 820);
@@ -58,7 +44,28 @@ bool previewThenPrint(QWidget* parent, const QString& title, const std::function
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(preview, 1);
     layout->addWidget(buttons);
-    const bool print = dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// A test's answer stands for the preview's buttons; the preview is drawn into a throw-away PDF.
+bool answerPreview(int answer, const std::function<void(PrintSurface&)>& run, std::exception_ptr& failure)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("preview.pdf"));
+    paintRun(printer, run, failure);
+    return answer == QDialog::Accepted;
+}
+
+} // namespace
+
+bool previewThenPrint(QWidget* parent, const QString& title, const std::function<void(PrintSurface&)>& run)
+{
+    std::exception_ptr failure;
+    int answer = 0;
+    const bool print = DialogSeam::takeAnswer(answer) ? answerPreview(answer, run, failure)
+                                                      : showPreview(parent, title, run, failure);
     if (failure)
         std::rethrow_exception(failure);
     if (!print)

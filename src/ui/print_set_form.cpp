@@ -9,6 +9,7 @@
 #include "ui/print_preview.h"
 #include "ui/report_dialogs.h"
 #include "ui/screen_centre.h"
+#include "ui/system_message.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,9 +83,10 @@ PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), 
     layout->addLayout(buttons);
 
     connect(SendToSelect, &QButtonGroup::idClicked, this, &PrintSetForm::SendToSelectClick);
+    // A report that cannot be read or written is told, and the dialog stays open.
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        BitBtn1Click();
-        accept();
+        if (guarded(this, [this] { BitBtn1Click(); }))
+            accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -98,7 +100,7 @@ int PrintSetForm::ask(const QString& user)
             SetPrintList->addItem(fromCp1252(name));
     Label1->setText("Current User Set - " + user);
     Gauge1->setValue(Gauge1->minimum());
-    return showReportDialog(*this, [this] { BitBtn1Click(); });
+    return showReportDialog(*this, [this] { BitBtn1->click(); });
 }
 
 void PrintSetForm::SendToSelectClick() { GridPrint->setEnabled(SendToSelect->checkedId() == Printer); }

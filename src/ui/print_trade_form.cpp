@@ -10,6 +10,7 @@
 #include "ui/print_preview.h"
 #include "ui/report_dialogs.h"
 #include "ui/screen_centre.h"
+#include "ui/system_message.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,9 +65,10 @@ PrintTradeForm::PrintTradeForm(AppState& state, QWidget* parent) : QDialog(paren
     connect(RadioButton2, &QRadioButton::clicked, this, &PrintTradeForm::RadioButton2Click);
     connect(SendToList, &QComboBox::activated, this, &PrintTradeForm::SendToListChange);
     connect(PrintCopies, &QLineEdit::editingFinished, this, &PrintTradeForm::PrintCopiesExit);
+    // A report that cannot be read or written is told, and the dialog stays open.
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        BitBtn1Click();
-        accept();
+        if (guarded(this, [this] { BitBtn1Click(); }))
+            accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -74,7 +76,7 @@ PrintTradeForm::PrintTradeForm(AppState& state, QWidget* parent) : QDialog(paren
 int PrintTradeForm::ask()
 {
     FormShow();
-    return showReportDialog(*this, [this] { BitBtn1Click(); });
+    return showReportDialog(*this, [this] { BitBtn1->click(); });
 }
 
 void PrintTradeForm::FormShow()
@@ -99,7 +101,8 @@ void PrintTradeForm::FormShow()
 void PrintTradeForm::TradeUsersListChange()
 {
     TradeListBox->clear();
-    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state_.folders);
+    std::optional<std::vector<TradeFields>> trades;
+    guarded(this, [&] { trades = readTradeLog(state_.folders); });
     if (trades) {
         std::vector<std::string> partners = tradePartners(*trades, toCp1252(TradeUsersList->currentText()));
         // The list sorts itself.

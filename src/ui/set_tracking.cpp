@@ -1,7 +1,6 @@
 #include "ui/set_tracking.h"
 
 #include "core/collection/collection.h"
-#include "core/io/file_error.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
 #include "ui/stored_text.h"
@@ -60,14 +59,12 @@ void SetTracking::showAfterStartup()
     SetBoxChange();
 }
 
-void SetTracking::guarded(const std::function<std::optional<std::string>()>& work)
+void SetTracking::perform(const std::function<std::optional<std::string>()>& work)
 {
-    try {
-        if (const auto message = work())
-            window_.errorForm()->showMessage(fromCp1252(*message));
-    } catch (const FileError& e) {
-        showSystemMessage(&window_, e.what());
-    }
+    std::optional<std::string> message;
+    guarded(&window_, [&] { message = work(); });
+    if (message)
+        window_.errorForm()->showMessage(fromCp1252(*message));
 }
 
 bool SetTracking::askForUserWhenNone()
@@ -106,7 +103,7 @@ void SetTracking::SetBoxChange()
     const std::string set = shownSet(state_);
     if (set.empty())
         return;
-    guarded([&] {
+    perform([&] {
         NameList names(true);
         for (const CardRecord& card : readSetCards(state_.folders, set))
             names.add(card.Name, state_.collation);
@@ -125,7 +122,7 @@ void SetTracking::AddUserClick()
     if (!typed)
         return;
     const std::string name = *typed;
-    guarded([&] { return addUser(state_, name); });
+    perform([&] { return addUser(state_, name); });
     showUsers();
 
     // The Trades page offers the new user too, at the place the state gave it.
@@ -139,7 +136,7 @@ void SetTracking::AddUserClick()
 void SetTracking::ComboBox1Change()
 {
     state_.users.selected = page_.ComboBox1->currentIndex();
-    guarded([&] { return showUserBlock(state_); });
+    perform([&] { return showUserBlock(state_); });
 }
 
 void SetTracking::DeleteUserClick()
@@ -148,7 +145,7 @@ void SetTracking::DeleteUserClick()
         return; // nothing to delete
     if (confirmationForm_->ask() != ConfirmationForm::Yes)
         return;
-    guarded([&] { return deleteUser(state_); });
+    perform([&] { return deleteUser(state_); });
     showUsers();
 }
 
@@ -162,7 +159,7 @@ void SetTracking::InCollectionClick()
     if (card.empty())
         return;
     const bool checked = page_.InCollection->isChecked();
-    guarded([&] {
+    perform([&] {
         const CardChange change = setCollected(state_.folders, *currentUser(state_), shownSet(state_), card, checked);
         if (change.record)
             setLight(checked);
@@ -182,9 +179,15 @@ void SetTracking::setAllCollected(bool collected)
     if (set.empty())
         return;
     bool written = false;
-    guarded([&] {
-        const auto message = strakon::setAllCollected(state_.folders, *currentUser(state_), set, collected);
-        written = !message;
+    perform([&] {
+        bool declined = false;
+        const auto message = strakon::setAllCollected(state_.folders, *currentUser(state_), set, collected,
+                                                      [&](const std::string& question) {
+                                                          declined = window_.noUserForm()->ask(fromCp1252(question))
+                                                                  != NoUserForm::Yes;
+                                                          return !declined;
+                                                      });
+        written = !message && !declined;
         return message;
     });
     if (!written)
@@ -202,7 +205,7 @@ void SetTracking::changeTradeQty(int change)
     const std::string card = selectedCard();
     if (card.empty())
         return;
-    guarded([&] {
+    perform([&] {
         const CardChange result = addTradeQty(state_.folders, *currentUser(state_), shownSet(state_), card, change);
         if (result.record)
             page_.QtyTrade->setText(QString::number(result.record->TradeQty));

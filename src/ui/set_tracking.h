@@ -39,8 +39,8 @@ public:
     ConfirmationForm* confirmationForm() const { return confirmationForm_; }
 
 private:
-    // Runs core work; a file error shows its message, a refusal goes to the error window.
-    void guarded(const std::function<std::optional<std::string>()>& work);
+    // Runs core work under the window's guard; a refusal goes to the error window.
+    void perform(const std::function<std::optional<std::string>()>& work);
     // The no-user prompt: false when a user is chosen, so the caller may go on.
     bool askForUserWhenNone();
     std::string selectedCard() const;

@@ -1,6 +1,5 @@
 #include "ui/trades.h"
 
-#include "core/io/file_error.h"
 #include "qt/cp1252.h"
 #include "ui/stored_text.h"
 #include "ui/error_form.h"
@@ -102,7 +101,7 @@ void Trades::TradeUsersChange()
         return;
     const std::string user = toCp1252(page_.TradeUsers->currentText());
     std::vector<std::string> items;
-    if (!guarded([&] { items = readTrades(state_.folders, user); }))
+    if (!guarded(&window_, [&] { items = readTrades(state_.folders, user); }))
         return;
     for (const std::string& item : items)
         addItem(item);
@@ -115,7 +114,7 @@ void Trades::PreviousBoxClick()
     if (!number)
         return;
     std::optional<Trade> trade;
-    if (!guarded([&] { trade = readTrade(state_.folders, *number); }))
+    if (!guarded(&window_, [&] { trade = readTrade(state_.folders, *number); }))
         return;
     if (!trade) {
         tell(kTradeGoneMessage);
@@ -163,7 +162,7 @@ void Trades::AddButtonClick()
         return;
     }
     std::optional<int> number;
-    if (!guarded([&] { number = appendTrade(state_.folders, fields, pageAnswer()); }))
+    if (!guarded(&window_, [&] { number = appendTrade(state_.folders, fields, pageAnswer()); }))
         return;
     if (!number) {
         tell(kTradeLogFullMessage);
@@ -184,7 +183,7 @@ void Trades::ModifyButtonClick()
     }
     const std::optional<int> number = selectedNumber();
     bool replaced = false;
-    if (number && !guarded([&] { replaced = replaceTrade(state_.folders, *number, fields, pageAnswer()); }))
+    if (number && !guarded(&window_, [&] { replaced = replaceTrade(state_.folders, *number, fields, pageAnswer()); }))
         return;
     // The list keeps the item's old text until it is filled anew.
     if (!replaced)
@@ -199,7 +198,7 @@ void Trades::RemoveButtonClick()
     }
     const std::optional<int> number = selectedNumber();
     bool removed = false;
-    if (number && !guarded([&] { removed = removeTrade(state_.folders, *number); }))
+    if (number && !guarded(&window_, [&] { removed = removeTrade(state_.folders, *number); }))
         return;
     if (!removed) {
         tell(kTradeGoneMessage);
@@ -286,16 +285,5 @@ std::optional<int> Trades::selectedNumber() const
 }
 
 void Trades::tell(const std::string& message) { window_.errorForm()->showMessage(fromCp1252(message)); }
-
-bool Trades::guarded(const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const FileError& e) {
-        showSystemMessage(&window_, e.what());
-        return false;
-    }
-}
 
 } // namespace strakon

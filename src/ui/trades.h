@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <functional>
 #include <optional>
 
 namespace strakon {
@@ -42,7 +41,6 @@ private:
     bool tradeSelected() const;
     std::optional<int> selectedNumber() const;
     void tell(const std::string& message);
-    bool guarded(const std::function<void()>& work);
 
     MainWindow& window_;
     AppState& state_;

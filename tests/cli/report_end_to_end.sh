@@ -63,4 +63,13 @@ check "one partner's trades" same "$(head -4 "$out_dir/Trades.txt" | tr -d '\r')
 run report trades --user alice --partner Nobody --to text --out "$out_dir"
 check "an unknown partner: usage" same "$rc" 2
 
+# A third entry whose size runs past the end of the log: the reports read the two before it.
+printf '\x8b\x13\x20\x00\xff\xff\x20\x00' >> "$program/trades.lst"
+run report trades --user alice --partner Bo --to text --out "$out_dir"
+check "a damaged log still reports the trades before the damage" same "$rc:$(sed -n 4p "$out_dir/Trades.txt" | tr -d '\r')" "0:Bo "
+run report trades --user alice --to printer --out "$pdf_dir"
+check "and prints them" same "$rc" 0
+run report trades --user alice --to printer --out "$root/missing"
+check "a print into a folder that is not there" same "$rc:$err" "3:File not found: $root/missing/Trades Report.pdf"
+
 finish

@@ -115,6 +115,26 @@ private slots:
         QCOMPARE(form.Attack->text(), QString());
     }
 
+    void modifyKeepsWhatTheEditorHasNoControlFor()
+    {
+        Fixture f;
+        CardRecord hawk = card("Hawk", "Vehicle");
+        hawk.SetName = "Custom";
+        hawk.Rarity = "Uncommon";
+        const CustomCardFile mine(f.dir.programFile("mine.dbc"));
+        mine.ensureExists();
+        mine.add(hawk);
+        CustomCardForm& form = f.editor("mine.dbc");
+        QCOMPARE(form.CardName->text(), QString("Hawk"));
+
+        form.Cost->setText("3");
+        form.ModifyCardBtn->click();
+        const CardRecord stored = form.currentFile()->read(0);
+        QCOMPARE(stored.Cost, 3);
+        QCOMPARE(stored.Rarity, std::string("Uncommon"));
+        QCOMPARE(stored.SetName, std::string("Custom"));
+    }
+
     void mergeInstallAndUninstallFromTheMenu()
     {
         Fixture f;

@@ -4,6 +4,7 @@
 #include "core/app/preferences.h"
 #include "core/catalogue/card_index.h"
 #include "core/deck/deck_file.h"
+#include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "qt/cp1252.h"
 #include "support/program_folder.h"
@@ -16,6 +17,8 @@
 #include "ui/main_window.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
+#include "ui/deck_printing.h"
+#include "ui/draw_form.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
 #include "widgets/card_fan.h"
@@ -42,7 +45,14 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <functional>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -305,8 +315,8 @@ private slots:
     {
         Fixture f;
         MainWindow& w = f.started();
-        DialogSeam::answers.push_back(QDialog::Accepted);
-        w.PrintDeck->click(); // the deck printout, answered by the preview seam
+        DialogSeam::answers.push_back(QDialog::Rejected);
+        w.PrintDeck->click(); // the deck printout's preview, closed
         QVERIFY(DialogSeam::answers.empty());
         QVERIFY(f.messages.isEmpty());
         w.PageControl1->setCurrentIndex(4); // "Trades": its report dialog, cancelled through the seam
@@ -331,6 +341,68 @@ private slots:
         QVERIFY(fileExists(f.dir.programFile("Wolf Pack.txt")));
         QVERIFY(fileExists(f.dir.programFile("Wolf_Pack.html")));
         QVERIFY(f.messages.isEmpty());
+    }
+
+    void ctrlPAndSendToPrinterAskForThePrinterAndFollowThePage()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* sendToPrinter = nullptr;
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->text() == "Send to Printer")
+                sendToPrinter = a;
+        QVERIFY(sendToPrinter);
+
+        // Ctrl+P on "Set Tracking": the print dialog, then "Set Printing" (closed).
+        w.PageControl1->setCurrentIndex(3);
+        w.printSetForm()->Label1->clear();
+        DialogSeam::answers = {QDialog::Accepted, QDialog::Rejected};
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(DialogSeam::answers.empty());
+        QCOMPARE(w.printSetForm()->Label1->text(), QString("Current User Set - "));
+        // "Send to Printer" on "Trades": the print dialog, then "Trade Printing" (closed).
+        w.PageControl1->setCurrentIndex(4);
+        w.printTradeForm()->SendToList->setCurrentIndex(1);
+        DialogSeam::answers = {QDialog::Accepted, QDialog::Rejected};
+        sendToPrinter->trigger();
+        QVERIFY(DialogSeam::answers.empty());
+        QCOMPARE(w.printTradeForm()->SendToList->currentIndex(), 0); // shown anew
+        // A cancelled print dialog leads nowhere.
+        w.PageControl1->setCurrentIndex(0);
+        DialogSeam::answers = {QDialog::Rejected, QDialog::Rejected};
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(DialogSeam::answers.size(), std::size_t(1));
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void aPrinterThatCannotStartIsToldAndLaterPrintsStillWork()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        QPrinter& printer = programPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat); // what Qt picks when there is no printer
+        printer.setOutputFileName(QString());
+        DialogSeam::answers = {QDialog::Accepted}; // "Print" in the preview
+        w.PrintDeck->click();
+        QCOMPARE(f.messages, QStringList{"     The printer could not be started."});
+
+        // "Print to File (PDF)" chosen in the print dialog afterwards.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("deck.pdf");
+        printer.setOutputFileName(file);
+        QCOMPARE(printer.outputFileName(), file);
+        DialogSeam::answers = {QDialog::Accepted};
+        w.PrintDeck->click();
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(QFileInfo(file).size() > 0);
+        printer.setOutputFileName(QString());
+
+        // A PDF file that cannot be written is told in the system's words.
+        QVERIFY_THROWS_EXCEPTION(FileError, printDeckToPdfFile(w.state(), dir.filePath("gone/deck.pdf")));
     }
 
     void aDoubleClickAddsACardAndEnablesSave()
@@ -388,6 +460,43 @@ private slots:
         QCOMPARE(w.TabSheet2->ResourceQty->text(), QString("1"));
     }
 
+    void theDeckIsChangedWhileItDiffersFromTheSavedOne()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        const QString path = shownPath(f.dir.programFile("mine.dkf"));
+        w.chooseSaveFile = [path](const QString&) { return path; };
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        w.SaveDeckClick();
+        QVERIFY(!w.SaveDeck->isEnabled());
+
+        w.undoStack()->undo(); // the deck on screen is empty, the file holds Atlas
+        QVERIFY(w.SaveDeck->isEnabled());
+        DialogSeam::answers.push_back(NoUserForm::No);
+        w.Exit1Click();
+        QVERIFY(DialogSeam::answers.empty());
+        QVERIFY(w.isVisible());
+        w.undoStack()->redo(); // the saved deck again
+        QVERIFY(!w.SaveDeck->isEnabled());
+
+        // A name typed and undone on a new deck: unchanged, and the heading follows the name.
+        w.NewDeckClick();
+        QTest::keyClicks(w.TabSheet3->DeckName, "W");
+        QCOMPARE(w.TabSheet1->DeckNameText->text(), QString("W"));
+        QVERIFY(w.SaveDeck->isEnabled());
+        w.undoStack()->undo();
+        QCOMPARE(w.TabSheet1->DeckNameText->text(), QString());
+        QVERIFY(!w.SaveDeck->isEnabled());
+        // Emptying a named deck is itself a change.
+        QTest::keyClicks(w.TabSheet3->DeckName, "W");
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        w.NewDeckClick();
+        QCOMPARE(w.TabSheet3->DeckName->text(), QString());
+        QVERIFY(w.SaveDeck->isEnabled());
+        QVERIFY(DialogSeam::answers.empty());
+    }
+
     void headerEditsMarkTheDeckAndUndoAsOneStep()
     {
         Fixture f;
@@ -398,6 +507,34 @@ private slots:
         QCOMPARE(w.undoStack()->count(), 1);
         w.undoStack()->undo();
         QCOMPARE(w.TabSheet3->DeckName->text(), QString());
+    }
+
+    void ctrlZAndCtrlYInAHeaderFieldAreTheProgramsUndoAndRedo()
+    {
+        for (int page : {2, 4}) { // a field of the deck's "Information", and one of "Trades"
+            Fixture f;
+            MainWindow& w = f.started();
+            QApplication::setActiveWindow(&w); // the window's shortcuts act in the active window
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClicks(w.TabSheet3->DeckName, "Wolf");
+            QTest::keyClicks(w.TabSheet3->Memo1, "Rush");
+            w.TabSheet1->CardListBox->setCurrentRow(0);
+            w.CardListBoxDblClick(); // the last step: Atlas added
+
+            w.PageControl1->setCurrentIndex(page);
+            QWidget* field = page == 2 ? static_cast<QWidget*>(w.TabSheet3->Memo1) : w.TabSheet5->LastName;
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.TabSheet1->DeckList->count(), 0);
+            QCOMPARE(w.TabSheet3->Memo1->toPlainText(), QString("Rush"));
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.TabSheet3->Memo1->toPlainText(), QString());
+            QCOMPARE(w.TabSheet3->DeckName->text(), QString("Wolf"));
+            QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(itemsOf(w.TabSheet1->DeckList), QStringList{"1 - Atlas"});
+            QCOMPARE(w.TabSheet3->Memo1->toPlainText(), QString("Rush"));
+        }
     }
 
     void aRefusalIsToldInTheErrorWindow()
@@ -533,6 +670,29 @@ private slots:
         QCOMPARE(deck->currentRow(), -1);
     }
 
+    void anOldDeckInTypeOrderKeepsACardMissingFromTheIndex()
+    {
+        Fixture f;
+        SettingsRecord s = SettingsRecord::defaults();
+        s.InstalledSets[0] = "Limited.set";
+        s.DeckOrder = 'T';
+        writeSettingsFile(f.dir.folders(), s);
+        Deck deck;
+        deck.entries = {"2 - Ghost", "1 - Zeus", "1 - Atlas"}; // Ghost is not installed
+        const Path path = f.dir.programFile("ghost.dkf");
+        writeDeckFile(path, deck);
+        std::vector<std::uint8_t> bytes = f.dir.readBytes(path);
+        bytes[26] = 'a'; // "v2.00a": the same records, converted when opened
+        f.dir.writeBytes(path, bytes);
+
+        MainWindow& w = f.started();
+        w.chooseOpenFile = [&path] { return shownPath(path); };
+        w.OpenDeckClick();
+        QCOMPARE(itemsOf(w.TabSheet1->DeckList), (QStringList{"1 - Atlas", "1 - Zeus", "2 - Ghost"}));
+        QCOMPARE(f.messages, QStringList{"     Unable to save this Deck because Ghost is not in the card index."});
+        QCOMPARE(f.dir.readBytes(path), bytes); // not converted without it
+    }
+
     void exitAsksOnlyWithChanges()
     {
         Fixture f;
@@ -545,6 +705,36 @@ private slots:
         DialogSeam::answers.push_back(NoUserForm::Yes);
         w.Exit1Click();
         QVERIFY(!w.isVisible());
+    }
+
+    void closingStaysOpenWhenTheSaveAskedForDidNotHappen()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        w.TabSheet1->CardListBox->setCurrentRow(0);
+        w.CardListBoxDblClick();
+        QString chosen;
+        w.chooseSaveFile = [&chosen](const QString&) { return chosen; };
+
+        // "YES", then the save dialog cancelled; a file that cannot be written; the checks refusing.
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        QVERIFY(!w.close());
+        chosen = shownPath(f.dir.programFile("gone/deck.dkf"));
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        QVERIFY(!w.close());
+        chosen = shownPath(f.dir.programFile("deck.dkf"));
+        w.state().settings.DCIRules = false;
+        w.state().settings.DupMax = 0;
+        DialogSeam::answers.push_back(NoUserForm::Yes);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.SaveDeck->isEnabled());
+        QCOMPARE(f.messages.size(), 2);
+        QCOMPARE(f.messages[0], "File not found: " + shownPath(f.dir.programFile("gone/deck.dkf")));
+
+        DialogSeam::answers.push_back(NoUserForm::No); // leave without saving
+        QVERIFY(w.close());
+        QVERIFY(DialogSeam::answers.empty());
     }
 
     void aClickShowsTheCardInTheStatusBarAndPaintsIt()
@@ -603,6 +793,55 @@ private slots:
         QCOMPARE(w.centralWidget()->width(), 632);
     }
 
+    void theCurrentItemIsTheCardShownWhateverMovedIt()
+    {
+        Fixture f;
+        MainWindow& w = f.started();
+        QListWidget* cards = w.TabSheet1->CardListBox;
+        QListWidget* deck = w.TabSheet1->DeckList;
+        const auto shown = [&w] { return QString::fromStdString(w.currentCard()->Name); };
+        for (int row : {0, 1}) { // Atlas, Support: Assembly
+            cards->setCurrentRow(row);
+            w.CardListBoxDblClick();
+        }
+
+        QTest::keyClick(cards, Qt::Key_End);
+        QCOMPARE(shown(), QString("Zeus"));
+        QTest::keyClick(cards, Qt::Key_Up);
+        QCOMPARE(shown(), QString("Support: Assembly"));
+        QTest::keyClicks(cards, "a"); // type-ahead
+        QCOMPARE(shown(), QString("Atlas"));
+
+        // A press in the deck list, then the arrow: the card list loses its selection, and a
+        // double-click acts on the card shown.
+        QTest::mousePress(deck->viewport(), Qt::LeftButton, {}, deck->visualItemRect(deck->item(0)).center());
+        QTest::mouseRelease(deck->viewport(), Qt::LeftButton, {}, deck->visualItemRect(deck->item(0)).center());
+        QCOMPARE(shown(), QString("Atlas"));
+        QCOMPARE(cards->currentRow(), -1);
+        QTest::keyClick(deck, Qt::Key_Down);
+        QCOMPARE(shown(), QString("Support: Assembly"));
+        w.DeckListDblClick();
+        QCOMPARE(itemsOf(deck), QStringList{"1 - Atlas"});
+
+        // The lists of the sample draw and of the banned cards: their current card is shown, and
+        // the main window's lists keep no current item that names another card.
+        cards->setCurrentRow(2);
+        w.drawForm()->deal({"Atlas", "Zeus"});
+        QListWidget* draw = w.drawForm()->ListBox1;
+        draw->setCurrentRow(0);
+        QTest::keyClick(draw, Qt::Key_Down);
+        QCOMPARE(shown(), draw->item(1)->text());
+        QCOMPARE(cards->currentRow(), -1);
+        w.state().bannedCards.add("Atlas");
+        w.state().bannedCards.add("Zeus");
+        w.bannedCardsForm()->showLists();
+        QListWidget* banned = w.bannedCardsForm()->BannedCardsList;
+        banned->setCurrentRow(0);
+        QTest::keyClick(banned, Qt::Key_End);
+        QCOMPARE(shown(), QString("Zeus"));
+        QVERIFY(f.messages.isEmpty());
+    }
+
     void aMissingFixedPictureIsReported()
     {
         Fixture f;
@@ -616,6 +855,92 @@ private slots:
         f.messages.clear();
         w.ListBoxClick(w.TabSheet1->CardListBox);
         QCOMPARE(f.messages, QStringList{"Cannot open file " + shownPath(f.dir.programFile("affol.jpg"))});
+    }
+
+    void everyDialogTellsAFileErrorAndStaysUsable()
+    {
+        // Each dialog is shown modally; its buttons are pressed as the user would, the one that
+        // meets the file error first, then the one that leaves.
+        const struct {
+            const char* dialog;
+            std::function<int(Fixture&, MainWindow&)> run;
+            const char* message;
+        } cases[] = {
+            {"Set Printing: a set file gone",
+             [](Fixture& f, MainWindow& w) {
+                 PrintSetForm* form = w.printSetForm();
+                 QTimer::singleShot(0, form, [&f, form] {
+                     form->SetPrintList->setCurrentText("Arsenal");
+                     QFile::remove(shownPath(f.dir.artFile("Arsenal.set")));
+                     form->BitBtn1->click();
+                     form->BitBtn2->click();
+                 });
+                 return form->ask("alice");
+             },
+             "File not found"},
+            {"Set Printing: the web page's header gone",
+             [](Fixture&, MainWindow& w) {
+                 w.state().htmlStyle.UseHeader = true;
+                 w.state().htmlStyle.HeaderFile = "gone.txt";
+                 PrintSetForm* form = w.printSetForm();
+                 QTimer::singleShot(0, form, [form] {
+                     form->SetPrintList->setCurrentText("Limited");
+                     form->SendToSelect->button(PrintSetForm::HtmlFile)->click();
+                     DialogSeam::answers = {QDialog::Accepted}; // the save dialog
+                     form->BitBtn1->click();
+                     form->BitBtn2->click();
+                 });
+                 return form->ask("alice");
+             },
+             "File not found"},
+            {"Trade Printing: the text file cannot be written",
+             [](Fixture& f, MainWindow& w) {
+                 QDir().mkpath(shownPath(f.dir.programFile("Trades.txt")));
+                 PrintTradeForm* form = w.printTradeForm();
+                 QTimer::singleShot(0, form, [form] {
+                     form->SendToList->setCurrentIndex(1); // "ASCII File"
+                     DialogSeam::answers = {QDialog::Accepted};
+                     form->BitBtn1->click();
+                     form->BitBtn2->click();
+                 });
+                 return form->ask();
+             },
+             "File access denied"},
+            {"Banned Cards: the list cannot be written",
+             [](Fixture& f, MainWindow& w) {
+                 QDir().mkpath(shownPath(f.dir.programFile("banned.crd")));
+                 BannedCardsForm* form = w.bannedCardsForm();
+                 form->showLists();
+                 QTimer::singleShot(0, form, [form] {
+                     DialogSeam::answers = {QDialog::Accepted}; // "Add banned Card"
+                     form->BitBtn1->click();
+                     form->reject();
+                 });
+                 return form->exec();
+             },
+             "File access denied"},
+            {"Preferences: they cannot be saved",
+             [](Fixture& f, MainWindow& w) {
+                 QFile::remove(shownPath(f.dir.programFile("settings.mbs")));
+                 QDir().mkpath(shownPath(f.dir.programFile("settings.mbs")));
+                 AppearanceForm* form = w.appearanceForm();
+                 QTimer::singleShot(0, form, [form] {
+                     form->SaveButton->click();
+                     form->CancelButton->click();
+                 });
+                 return form->exec();
+             },
+             "File access denied"},
+        };
+        for (const auto& c : cases) {
+            Fixture f;
+            f.dir.writeUserFile("alice", {});
+            MainWindow& w = f.started();
+            QCOMPARE(c.run(f, w), int(QDialog::Rejected));
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY2(f.messages[0].startsWith(QString(c.message) + ": "), qPrintable(f.messages[0])); // and the file
+            QVERIFY2(DialogSeam::answers.empty(), c.dialog);
+        }
     }
 
     void aMissingWallpaperIsReported()

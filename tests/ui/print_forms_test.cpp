@@ -213,6 +213,30 @@ private slots:
         QCOMPARE(contentsOf(path), tradeReportText("alice", {"Bo"}, readTradeLog(f.dir.folders())));
     }
 
+    void aDamagedTradeLogStillReportsTheTradesBeforeTheDamage()
+    {
+        Fixture f;
+        f.trade("alice", "Smith", "Ann");
+        f.trade("alice", "", "Bo");
+        // A third entry whose size runs past the end of the log.
+        std::vector<std::uint8_t> log = f.dir.readBytes(tradeLogPath(f.dir.folders()));
+        log.insert(log.end(), {0x8B, 0x13, ' ', 0, 0xFF, 0xFF, ' ', 0});
+        f.dir.writeBytes(tradeLogPath(f.dir.folders()), log);
+        MainWindow& w = f.started();
+        f.messages.clear(); // the Trades page tells of the damage; the reports do not
+
+        PrintTradeForm* form = w.printTradeForm();
+        DialogSeam::answers.push_back(QDialog::Rejected);
+        w.PrintTrades1Click();
+        QCOMPARE(itemsOf(form->TradeListBox), (QStringList{"Bo", "Smith, Ann"}));
+        RecordingSurface printer(1000, 1400);
+        form->printerOverride = &printer;
+        form->BitBtn1Click();
+        QVERIFY(printer.find("Trade Information - alice"));
+        QVERIFY(printer.find("Ann Smith"));
+        QVERIFY(f.messages.isEmpty());
+    }
+
     void setPrintingNeedsAUser()
     {
         Fixture f(false);

@@ -1,5 +1,6 @@
 // The "Set Tracking" page, driven offscreen.
 
+#include "qt/paths.h"
 #include "core/collection/collection.h"
 #include "core/collection/user_set_file.h"
 #include "core/io/file_system.h"
@@ -12,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
+#include "ui/drag_list.h"
 #include "ui/set_tracking.h"
 #include "widgets/lamp.h"
 
@@ -138,6 +140,35 @@ private slots:
         QCOMPARE(f.dir.readUserFile("bob").size(), std::size_t(4));
     }
 
+    void theArrowKeysMoveThePageToTheNextCardWritingNothing()
+    {
+        Fixture f;
+        f.dir.writeUserFile("alice", {delineator("Limited", 3), collected("Atlas", "Limited"),
+                                      collected("Hunchback", "Limited", true, 2), collected("Zeus", "Limited"),
+                                      delineator("Unlimited", 3), collected("Atlas", "Unlimited"),
+                                      collected("Hunchback", "Unlimited"), collected("Zeus", "Unlimited")});
+        MainWindow& w = f.started();
+        SetTrackingPage& page = *w.TabSheet4;
+        f.pressCard("Atlas");
+        QVERIFY(!page.InCollection->isChecked());
+        const Path file = f.dir.programFile("alice.usf");
+        const std::vector<std::uint8_t> before = f.dir.readBytes(file);
+
+        QTest::keyClick(page.SetList, Qt::Key_Down);
+        QCOMPARE(w.currentCard()->Name, std::string("Hunchback"));
+        QVERIFY(page.InCollection->isChecked());
+        QCOMPARE(page.QtyTrade->text(), QString("2"));
+        QCOMPARE(page.Light->color(), colorFromStored(65280));
+        QCOMPARE(f.dir.readBytes(file), before); // the page was only filled
+
+        // The box acts on the card the page shows.
+        page.InCollection->click();
+        const auto records = f.dir.readUserFile("alice");
+        QVERIFY(!records[2].Collected);
+        QCOMPARE(records[1], collected("Atlas", "Limited"));
+        QCOMPARE(w.TabSheet1->CardListBox->currentRow(), -1); // the lists share one selection
+    }
+
     void theLampAndTheQuantityFollowTheSelectedCard()
     {
         Fixture f;
@@ -172,8 +203,9 @@ private slots:
         QVERIFY(page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), green);
 
-        // Check All and Uncheck All need no card.
+        // Check All and Uncheck All need no card; each asks first.
         page.SetList->setCurrentRow(-1);
+        DialogSeam::answers = {NoUserForm::Yes, NoUserForm::Yes};
         page.UncheckAll->click();
         QVERIFY(!page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), red);
@@ -182,6 +214,38 @@ private slots:
             QVERIFY(f.dir.readUserFile("alice")[i].Collected);
         QVERIFY(page.InCollection->isChecked());
         QCOMPARE(page.Light->color(), green);
+        QVERIFY(DialogSeam::answers.empty());
+        QVERIFY(f.messages.isEmpty());
+    }
+
+    void checkAllAndUncheckAllAskFirstWhenTheyWouldChangeACard()
+    {
+        Fixture f;
+        const std::vector<UserSetRecord> mixed{delineator("Limited", 3), collected("Atlas", "Limited", true),
+                                               collected("Hunchback", "Limited"), collected("Zeus", "Limited")};
+        f.dir.writeUserFile("alice", mixed);
+        MainWindow& w = f.started();
+        SetTrackingPage& page = *w.TabSheet4;
+        const bool box = page.InCollection->isChecked();
+
+        DialogSeam::answers = {NoUserForm::No};
+        page.CheckAll->click();
+        QCOMPARE(w.noUserForm()->Label1->text(),
+                 QString("     This marks every card of Limited in alice's collection as collected.  Continue?"));
+        QCOMPARE(f.dir.readUserFile("alice"), mixed);
+        QCOMPARE(page.InCollection->isChecked(), box);
+
+        DialogSeam::answers = {NoUserForm::Yes};
+        page.UncheckAll->click();
+        QCOMPARE(w.noUserForm()->Label1->text(),
+                 QString("     This marks every card of Limited in alice's collection as not collected.  Continue?"));
+        QVERIFY(!f.dir.readUserFile("alice")[1].Collected);
+        QVERIFY(!page.InCollection->isChecked());
+
+        // Nothing would change: nothing is asked.
+        DialogSeam::answers = {NoUserForm::No};
+        page.UncheckAll->click();
+        QCOMPARE(DialogSeam::answers.size(), std::size_t(1));
         QVERIFY(f.messages.isEmpty());
     }
 };

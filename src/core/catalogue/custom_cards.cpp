@@ -1,5 +1,6 @@
 #include "core/catalogue/custom_cards.h"
 
+#include "core/catalogue/card_index.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "core/io/record_file.h"
@@ -87,9 +88,8 @@ CustomCardFields clearedFields()
     return f;
 }
 
-CardRecord cardFromFields(const CustomCardFields& f, const std::string& setName)
+CardRecord cardFromFields(const CustomCardFields& f, CardRecord c)
 {
-    CardRecord c;
     c.Cost = byteOfWholeNumber(f.cost);
     c.Assembly = byteOfWholeNumber(f.assembly);
     c.Logistics = byteOfWholeNumber(f.logistics);
@@ -109,13 +109,19 @@ CardRecord cardFromFields(const CustomCardFields& f, const std::string& setName)
     c.ResourceType2 = f.resource2;
     c.Speed = f.speed;
     c.ISClan = f.clanIs;
-    c.SetName = cut(setName, 50);
     c.CardType = cut(f.type, 50);
     for (std::size_t i = 0; i < c.Affiliation.size(); ++i)
         c.Affiliation[i] = cut(f.affiliation[i], 50);
     c.Author = cut(f.author, 50);
     c.Unique = f.unique;
     return c;
+}
+
+CardRecord newCustomCard(const CustomCardFields& fields)
+{
+    CardRecord card;
+    card.SetName = kCustomSet;
+    return cardFromFields(fields, card);
 }
 
 CustomCardFields fieldsOfCard(const CardRecord& c)

@@ -63,9 +63,12 @@ inline constexpr const char* kCardAffiliations[] = {
 // The controls after "Clear Stats": as a fresh form, but with an empty attack.
 CustomCardFields clearedFields();
 
-// The card the controls describe, with each text cut to what its field keeps. Throws
-// ConversionError for the first number field that is not a whole number.
-CardRecord cardFromFields(const CustomCardFields& fields, const std::string& setName);
+// The card the controls describe, written over `card`: each field the editor has a control for
+// comes from the controls, cut to what it keeps; the others (the set, the rarity) stay as `card`
+// has them. Throws ConversionError for the first number field that is not a whole number.
+CardRecord cardFromFields(const CustomCardFields& fields, CardRecord card);
+// A new card of the editor: of the set "Custom", without rarity.
+CardRecord newCustomCard(const CustomCardFields& fields);
 CustomCardFields fieldsOfCard(const CardRecord& card);
 
 // Browsing a card file of `count` records from `current` (-1: nothing shown, stays -1).

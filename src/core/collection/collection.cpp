@@ -124,19 +124,38 @@ CardChange addTradeQty(const Folders& folders, const std::string& user, const st
     });
 }
 
+std::string setAllCollectedQuestion(const std::string& setName, const std::string& user, bool collected)
+{
+    return "     This marks every card of " + setName + " in " + user + "'s collection as "
+           + (collected ? "collected" : "not collected") + ".  Continue?";
+}
+
 std::optional<std::string> setAllCollected(const Folders& folders, const std::string& user,
-                                           const std::string& setName, bool collected)
+                                           const std::string& setName, bool collected,
+                                           const std::function<bool(const std::string& question)>& confirm)
 {
     if (auto message = ensureBlock(folders, user, setName))
         return message;
-    UserSetFile file(folders, user, RecordFile::Mode::ReadWrite);
-    const auto block = file.findBlock(setName, UserSetFile::Match::SetName);
-    if (!block)
+    std::vector<UserSetRecord> records;
+    std::int64_t first = 0;
+    {
+        const UserSetFile file(folders, user, RecordFile::Mode::Read);
+        const auto block = file.findBlock(setName, UserSetFile::Match::SetName);
+        if (!block)
+            return std::nullopt;
+        first = block->start + 1;
+        for (std::int64_t p = first; p <= blockEnd(file, *block); ++p)
+            records.push_back(file.read(p));
+    }
+    const bool changes = std::any_of(records.begin(), records.end(),
+                                     [collected](const UserSetRecord& r) { return r.Collected != collected; });
+    // The question is asked with the file closed.
+    if (changes && !confirm(setAllCollectedQuestion(setName, user, collected)))
         return std::nullopt;
-    for (std::int64_t p = block->start + 1; p <= blockEnd(file, *block); ++p) {
-        UserSetRecord record = file.read(p);
-        record.Collected = collected;
-        file.write(p, record);
+    UserSetFile file(folders, user, RecordFile::Mode::ReadWrite);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].Collected = collected;
+        file.write(first + std::int64_t(i), records[i]);
     }
     return std::nullopt;
 }

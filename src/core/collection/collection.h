@@ -5,6 +5,7 @@
 #include "core/collection/user_set_record.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,14 @@ CardChange setCollected(const Folders& folders, const std::string& user, const s
 CardChange addTradeQty(const Folders& folders, const std::string& user, const std::string& setName,
                        const std::string& cardName, std::int32_t change);
 
-// Marks every card of the set's block collected or not.
+// The question before "Check All" or "Uncheck All" rewrites a set of a collection.
+std::string setAllCollectedQuestion(const std::string& setName, const std::string& user, bool collected);
+
+// Marks every card of the set's block collected or not. When that changes at least one card,
+// `confirm` is asked setAllCollectedQuestion first; without its yes nothing is written.
 std::optional<std::string> setAllCollected(const Folders& folders, const std::string& user,
-                                           const std::string& setName, bool collected);
+                                           const std::string& setName, bool collected,
+                                           const std::function<bool(const std::string& question)>& confirm);
 
 // Why a name cannot be a user's, whose file it names; nothing when it can.
 std::optional<std::string> refusedUserName(const std::string& name);

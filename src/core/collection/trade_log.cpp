@@ -113,10 +113,14 @@ Trade decode(const EntryPlace& e, const Cells& cells)
 
 // Walks the entries of a log. Every entry is checked to lie wholly inside the file, and its
 // fields inside the entry, before anyone uses it, so a walk never reads outside the file and
-// always ends; every pass checks the whole log, so a damaged log is never rewritten.
+// always ends. Damage throws, so that a pass that rewrites the log never rewrites a damaged one;
+// the reports instead stop reading where the damage begins.
 class TradeLog {
 public:
-    explicit TradeLog(const Path& path) : file_(path, kTradeCellSize, RecordFile::Mode::Read)
+    enum class OnDamage { Throw, Stop };
+
+    explicit TradeLog(const Path& path, OnDamage onDamage = OnDamage::Throw)
+        : file_(path, kTradeCellSize, RecordFile::Mode::Read), onDamage_(onDamage)
     {
         total_ = file_.count();
     }
@@ -127,24 +131,39 @@ public:
         std::int64_t at = 0;
         Cells cells;
         while (at < total_) {
-            cells.resize(std::size_t(kHeadCells) * kTradeCellSize);
-            if (file_.readMany(at, kHeadCells, cells) != kHeadCells)
+            const std::optional<EntryPlace> e = entryAt(at, cells);
+            if (!e) {
+                if (onDamage_ == OnDamage::Stop)
+                    return;
                 damaged(file_.path());
-            const int mark = valueAt(cells, 0);
-            const EntryPlace e{mark - kTradeMarkBase, std::int64_t(valueAt(cells, 1)) + 3};
-            if (mark <= kTradeMarkBase || at + e.cells > total_)
-                damaged(file_.path());
-            cells.resize(std::size_t(e.cells) * kTradeCellSize);
-            if (file_.readMany(at, e.cells, cells) != e.cells || !fieldsFit(cells, e.cells))
-                damaged(file_.path());
-            if (!visit(e, cells))
+            }
+            if (!visit(*e, cells))
                 return;
-            at += e.cells;
+            at += e->cells;
         }
     }
 
 private:
+    // The entry starting at cell `at`, read into `cells`; none when it is damaged.
+    std::optional<EntryPlace> entryAt(std::int64_t at, Cells& cells) const
+    {
+        if (at + kHeadCells > total_)
+            return std::nullopt;
+        cells.resize(std::size_t(kHeadCells) * kTradeCellSize);
+        if (file_.readMany(at, kHeadCells, cells) != kHeadCells)
+            return std::nullopt;
+        const int mark = valueAt(cells, 0);
+        const EntryPlace e{mark - kTradeMarkBase, std::int64_t(valueAt(cells, 1)) + 3};
+        if (mark <= kTradeMarkBase || at + e.cells > total_)
+            return std::nullopt;
+        cells.resize(std::size_t(e.cells) * kTradeCellSize);
+        if (file_.readMany(at, e.cells, cells) != e.cells || !fieldsFit(cells, e.cells))
+            return std::nullopt;
+        return e;
+    }
+
     RecordFile file_;
+    OnDamage onDamage_;
     std::int64_t total_ = 0;
 };
 
@@ -248,6 +267,20 @@ std::vector<std::string> readTrades(const Folders& folders, const std::string& u
         return true;
     });
     return items;
+}
+
+std::optional<std::vector<Trade>> readTradeLogWithinBounds(const Folders& folders)
+{
+    const Path path = tradeLogPath(folders);
+    if (!fileExists(path))
+        return std::nullopt;
+    std::vector<Trade> trades;
+    const TradeLog log(path, TradeLog::OnDamage::Stop);
+    log.walk([&](const EntryPlace& e, const Cells& cells) {
+        trades.push_back(decode(e, cells));
+        return true;
+    });
+    return trades;
 }
 
 std::optional<Trade> readTrade(const Folders& folders, int number)

@@ -79,6 +79,10 @@ bool tradeTooLong(const TradeFields& fields);
 // The list items of the user's trades (exact comparison), in file order.
 std::vector<std::string> readTrades(const Folders& folders, const std::string& user);
 std::optional<Trade> readTrade(const Folders& folders, int number);
+// Every trade in file order, as the reports read the log: within its bounds, stopping without a
+// word where a damaged log goes wrong, so the trades before the damage are still reported.
+// Nothing when there is no log; a log that cannot be read at all throws FileError.
+std::optional<std::vector<Trade>> readTradeLogWithinBounds(const Folders& folders);
 
 // Every write goes through "new.lst", renamed over the log once complete, so the log is always
 // either the old or the new one. Fields that are tradeTooLong() throw std::length_error.

@@ -125,10 +125,11 @@ bool confirmExit(AppState& state, const DeckDialogs& dialogs)
     return !state.deck.modified || dialogs.askYesNo(kExitQuestion);
 }
 
-void offerSaveOnClose(AppState& state, const DeckDialogs& dialogs)
+bool offerSaveOnClose(AppState& state, const DeckDialogs& dialogs)
 {
-    if (state.deck.modified && dialogs.askYesNo(kCloseQuestion))
-        saveDeck(state, dialogs);
+    if (!state.deck.modified || !dialogs.askYesNo(kCloseQuestion))
+        return true;
+    return saveDeck(state, dialogs);
 }
 
 } // namespace strakon

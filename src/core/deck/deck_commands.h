@@ -44,8 +44,11 @@ Path proposedDeckFileName(const Path& folder, const std::string& deckName);
 
 // Exit: true when the program may end (no changes, or the player agreed to drop them).
 bool confirmExit(AppState& state, const DeckDialogs& dialogs);
-// Closing the window: offers to save first; the program ends whatever the answer.
-void offerSaveOnClose(AppState& state, const DeckDialogs& dialogs);
+// Closing the window: offers to save first. True when the program may end: no changes, the
+// player would not save, or the deck was saved. A save the player asked for that did not happen
+// (refused by the checks, dialog cancelled) keeps the program open with its changes. Throws
+// FileError, which keeps it open as well.
+bool offerSaveOnClose(AppState& state, const DeckDialogs& dialogs);
 
 inline constexpr const char* kNewDeckQuestion =
     "     You have made changes to this Deck but have yet to save it.  Would you still like to create a new one?";

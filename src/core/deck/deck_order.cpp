@@ -92,8 +92,12 @@ void placeLoadedEntry(Deck& deck, char order, const std::string& entry, const Ca
         e.insert(it, entry);
     } else if (order == 'T') {
         const int g = groupOfEntry(entry, lookup);
-        if (g < 0)
-            return; // a card of no known type has no place in a list by type
+        if (g < 0) {
+            // A card not in the index or of no known type is kept after the last group, so that
+            // validation still sees it and a save never drops it.
+            e.push_back(entry);
+            return;
+        }
         e.insert(e.begin() + clampedEnd(deck, g), entry);
         advanceGroupEnds(deck, g);
     } else {

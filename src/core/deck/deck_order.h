@@ -18,7 +18,8 @@ struct DropPlace {
 // 'M'; advances the group ends where the order says so. Always inside the list.
 int insertPosition(Deck& deck, char order, const std::string& cardName, int group, DropPlace place);
 
-// Inserts an entry read from a deck file where the deck order puts it.
+// Inserts an entry read from a deck file where the deck order puts it; in the order by type, a
+// card not in the index or of no known type goes after the last group.
 void placeLoadedEntry(Deck& deck, char order, const std::string& entry, const CardLookup& lookup);
 
 // The full re-sort after a deck is opened.

@@ -1,6 +1,5 @@
 #include "core/reports/trade_printout.h"
 
-#include "core/io/file_system.h"
 #include "core/reports/deck_printout.h"
 
 #include <algorithm>
@@ -96,15 +95,12 @@ std::vector<std::string> tradePartners(const std::vector<TradeFields>& trades, c
 
 std::optional<std::vector<TradeFields>> readTradeLog(const Folders& folders)
 {
-    std::vector<TradeFields> trades;
-    for (int number = 1;; ++number) {
-        const std::optional<Trade> trade = readTrade(folders, number);
-        if (!trade)
-            break;
-        trades.push_back(trade->fields);
-    }
-    if (trades.empty() && !fileExists(tradeLogPath(folders)))
+    const std::optional<std::vector<Trade>> log = readTradeLogWithinBounds(folders);
+    if (!log)
         return std::nullopt;
+    std::vector<TradeFields> trades;
+    for (const Trade& trade : *log)
+        trades.push_back(trade.fields);
     return trades;
 }
 

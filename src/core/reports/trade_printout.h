@@ -16,7 +16,8 @@ inline constexpr const char* kTradeReportJob = "Trades Report";
 std::string tradePartnerName(const std::string& last, const std::string& first);
 // The user's partners in first-trade order, each once.
 std::vector<std::string> tradePartners(const std::vector<TradeFields>& trades, const std::string& user);
-// Every trade of the log in file order; nothing when there is no log.
+// Every trade of the log in file order, read within its bounds (readTradeLogWithinBounds); nothing
+// when there is no log.
 std::optional<std::vector<TradeFields>> readTradeLog(const Folders& folders);
 // A field's lines, split at CR LF; an empty field is one empty line.
 std::vector<std::string> fieldLines(const std::string& text);

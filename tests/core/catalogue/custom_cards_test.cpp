@@ -191,7 +191,7 @@ TEST(CustomCards, FieldsMakeTheRecordBytes)
     layText(expected, 1909, "Kim");
     expected[1960] = 1;
 
-    const CardRecord made = cardFromFields(f, "Custom");
+    const CardRecord made = newCustomCard(f);
     const auto bytes = made.encode();
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
 
@@ -199,7 +199,18 @@ TEST(CustomCards, FieldsMakeTheRecordBytes)
     const CustomCardFields shown = fieldsOfCard(made);
     EXPECT_EQ(shown.cost, "44");
     EXPECT_EQ(shown.attack, "123");
-    EXPECT_EQ(cardFromFields(shown, "Custom"), made);
+    EXPECT_EQ(newCustomCard(shown), made);
+
+    // Changed, a card keeps what the editor has no control for.
+    CardRecord stored = made;
+    stored.Rarity = "Rare";
+    stored.SetName = "Mine";
+    CustomCardFields changed = shown;
+    changed.name = "Nova";
+    const CardRecord modified = cardFromFields(changed, stored);
+    EXPECT_EQ("Nova", modified.Name);
+    EXPECT_EQ("Rare", modified.Rarity);
+    EXPECT_EQ("Mine", modified.SetName);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ protected:
     }
 
     std::vector<UserSetRecord> alice() const { return dir.readUserFile("alice"); }
+    static bool yes(const std::string&) { return true; }
 
     ProgramFolder dir;
 };
@@ -109,7 +110,7 @@ TEST_F(CollectionTest, ACountRunningPastTheEndIsReportedAndNothingIsReadOutsideT
     EXPECT_EQ(damaged, alice());
 
     // The damaged block itself is still usable as far as the file goes.
-    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", true));
+    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", true, yes));
     EXPECT_EQ(3u, readBlock(dir.folders(), "alice", "Limited")->size());
     EXPECT_TRUE(setCollected(dir.folders(), "alice", "Limited", "Zeus", false).record);
     const auto records = alice();
@@ -140,18 +141,44 @@ TEST_F(CollectionTest, CheckAllMarksEveryCardOfTheBlockAndNothingElse)
     dir.writeUserFile("alice", {delineator("Arsenal", 1), collected("Bushwacker", "Arsenal"), delineator("Limited", 3),
                                 collected("Atlas", "Limited", false, 2), collected("Hunchback", "Limited", true),
                                 collected("Zeus", "Limited")});
-    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", true));
+    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", true, yes));
     auto records = alice();
     EXPECT_FALSE(records[1].Collected);
     for (std::size_t i = 3; i < 6; ++i)
         EXPECT_TRUE(records[i].Collected) << i;
     EXPECT_EQ(2, records[3].TradeQty);
 
-    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", false));
+    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", false, yes));
     records = alice();
     for (std::size_t i = 3; i < 6; ++i)
         EXPECT_FALSE(records[i].Collected) << i;
     EXPECT_EQ(delineator("Limited", 3), records[2]);
+}
+
+TEST_F(CollectionTest, CheckAllAsksFirstWhenItWouldChangeACard)
+{
+    const std::vector<UserSetRecord> mixed{delineator("Limited", 2), collected("Atlas", "Limited", true),
+                                           collected("Zeus", "Limited")};
+    dir.writeUserFile("alice", mixed);
+    std::vector<std::string> asked;
+    const auto answer = [&asked](bool yes) {
+        return [&asked, yes](const std::string& question) {
+            asked.push_back(question);
+            return yes;
+        };
+    };
+    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", false, answer(false)));
+    EXPECT_EQ(mixed, alice());
+    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", true, answer(true)));
+    EXPECT_TRUE(alice()[2].Collected);
+    EXPECT_EQ((std::vector<std::string>{
+                  "     This marks every card of Limited in alice's collection as not collected.  Continue?",
+                  "     This marks every card of Limited in alice's collection as collected.  Continue?"}),
+              asked);
+
+    // Nothing to change: no question.
+    EXPECT_FALSE(setAllCollected(dir.folders(), "alice", "Limited", true, answer(false)));
+    EXPECT_EQ(2u, asked.size());
 }
 
 TEST_F(CollectionTest, ACardMissingFromItsBlockIsReportedNotWrittenOntoItsNeighbour)

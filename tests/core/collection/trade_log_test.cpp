@@ -247,6 +247,7 @@ TEST_F(TradeLogTest, TheLastNumberAMarkCanHoldEndsTheAdds)
     EXPECT_EQ(kMaxTradeNumber, readTrade(dir.folders(), kMaxTradeNumber)->number);
 }
 
+// The page's passes stop at the damage and rewrite nothing; the reports read the trades before it.
 TEST_F(TradeLogTest, DamagedLogsAreReadBeyondEndAndNeverRewritten)
 {
     Bytes good;
@@ -279,12 +280,13 @@ TEST_F(TradeLogTest, DamagedLogsAreReadBeyondEndAndNeverRewritten)
     const struct {
         const char* what;
         Bytes bytes;
+        std::size_t tradesBefore;
     } cases[] = {
-        {"a size running past the end", withTail(sizePastEnd)},
-        {"a length running past its entry", withTail(lengthPastEntry)},
-        {"a huge length in a short entry", withTail(hugeLength)},
-        {"no mark where an entry starts", withTail(noMark)},
-        {"only a mark", Bytes{0x89, 0x13, ' ', 0}},
+        {"a size running past the end", withTail(sizePastEnd), 1},
+        {"a length running past its entry", withTail(lengthPastEntry), 1},
+        {"a huge length in a short entry", withTail(hugeLength), 1},
+        {"no mark where an entry starts", withTail(noMark), 1},
+        {"only a mark", Bytes{0x89, 0x13, ' ', 0}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,6 +304,12 @@ TEST_F(TradeLogTest, DamagedLogsAreReadBeyondEndAndNeverRewritten)
         EXPECT_TRUE(beyondEnd([&] { appendTrade(dir.folders(), fields("bob", "B", ""), TradeAnswer::None); }));
         EXPECT_TRUE(beyondEnd([&] { replaceTrade(dir.folders(), 2, fields("bob", "B", ""), TradeAnswer::None); }));
         EXPECT_TRUE(beyondEnd([&] { removeTrade(dir.folders(), 1); }));
+        const auto reported = readTradeLogWithinBounds(dir.folders());
+        ASSERT_TRUE(reported);
+        ASSERT_EQ(c.tradesBefore, reported->size());
+        if (c.tradesBefore == 1) {
+            EXPECT_EQ(fields("alice", "A", "", ""), reported->front().fields);
+        }
         EXPECT_EQ(c.bytes, logBytes());
         EXPECT_TRUE(onlyTheLog());
     }

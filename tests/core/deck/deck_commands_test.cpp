@@ -208,7 +208,7 @@ TEST_F(DeckCommands, OnlyPlainOlderFilesAreConvertedAndTheOriginalIsKept)
 TEST_F(DeckCommands, ExitAndCloseAskOnlyWithChanges)
 {
     EXPECT_TRUE(confirmExit(state, dialogs));
-    offerSaveOnClose(state, dialogs);
+    EXPECT_TRUE(offerSaveOnClose(state, dialogs));
     EXPECT_TRUE(questions.empty());
 
     add("Atlas");
@@ -216,9 +216,27 @@ TEST_F(DeckCommands, ExitAndCloseAskOnlyWithChanges)
     EXPECT_FALSE(confirmExit(state, dialogs));
     yes = true;
     savePath = dir.programFile("closing.dkf");
-    offerSaveOnClose(state, dialogs);
+    EXPECT_TRUE(offerSaveOnClose(state, dialogs));
     EXPECT_EQ((std::vector<std::string>{kExitQuestion, kCloseQuestion}), questions);
     EXPECT_TRUE(fileExists(*savePath));
+}
+
+TEST_F(DeckCommands, CloseStaysOpenWhenTheSaveAskedForDidNotHappen)
+{
+    add("Atlas");
+    yes = false; // leaving without saving
+    EXPECT_TRUE(offerSaveOnClose(state, dialogs));
+
+    yes = true;
+    savePath.reset(); // the save dialog cancelled
+    EXPECT_FALSE(offerSaveOnClose(state, dialogs));
+    state.settings.DupMax = 0; // the checks refuse the deck
+    state.settings.DCIRules = false;
+    savePath = dir.programFile("closing.dkf");
+    EXPECT_FALSE(offerSaveOnClose(state, dialogs));
+    EXPECT_FALSE(fileExists(*savePath));
+    EXPECT_TRUE(state.deck.modified);
+    EXPECT_EQ(1u, told.size());
 }
 
 } // namespace

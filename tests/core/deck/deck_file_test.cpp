@@ -376,9 +376,10 @@ TEST_F(DeckFileTest, EntriesArePlacedByTheDeckOrder)
                                         "2 - Support: Assembly", "1 - Timber Wolf", "1 - Zeus", "1 - atlas"}),
               deck.entries);
 
-    read('T', lookup); // groups in type order, file order inside each; a card of no known type has no place
+    read('T', lookup); // groups in type order, file order inside each; a card not in the index after them
     EXPECT_EQ((std::vector<std::string>{"2 - Support: Assembly", "1 - Command Post", "1 - atlas", "1 - Zeus",
-                                        "1 - Timber Wolf", "2 - Demolisher", "1 - Elemental", "1 - Raid"}),
+                                        "1 - Timber Wolf", "2 - Demolisher", "1 - Elemental", "1 - Raid",
+                                        "1 - Mystery"}),
               deck.entries);
     EXPECT_EQ((std::array<std::int32_t, kTypeGroupCount>{2, 4, 5, 6, 7, 8}), deck.groupEnds);
 

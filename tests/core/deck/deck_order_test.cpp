@@ -82,13 +82,15 @@ TEST(DeckOrder, StaleGroupEndsStillGiveAPlaceInsideTheList)
 
 TEST(DeckOrder, LoadingPlacesEachEntryByTheOrder)
 {
-    const Entries file = {"1 - Raid", "2 - Zeus", "1 - Support: Tactics", "3 - Atlas", "1 - Oddity", "1 - Hover"};
+    // Oddity is of no known type; Ghost is not in the index.
+    const Entries file = {"1 - Raid", "1 - Ghost", "2 - Zeus", "1 - Support: Tactics", "3 - Atlas", "1 - Oddity",
+                          "1 - Hover"};
     const struct {
         char order;
         Entries expected;
     } cases[] = {
-        {'A', {"3 - Atlas", "1 - Hover", "1 - Oddity", "1 - Raid", "1 - Support: Tactics", "2 - Zeus"}},
-        {'T', {"1 - Support: Tactics", "2 - Zeus", "3 - Atlas", "1 - Hover", "1 - Raid"}}, // no place for Oddity
+        {'A', {"3 - Atlas", "1 - Ghost", "1 - Hover", "1 - Oddity", "1 - Raid", "1 - Support: Tactics", "2 - Zeus"}},
+        {'T', {"1 - Support: Tactics", "2 - Zeus", "3 - Atlas", "1 - Hover", "1 - Raid", "1 - Ghost", "1 - Oddity"}},
         {'M', file},
     };
     for (const auto& c : cases) {

@@ -143,7 +143,7 @@ TEST_F(HostileFiles, AFileWithoutWritePermissionIsNeverWritten)
     // Writes of single records refuse alike.
     addUser(state, "Kim");
     ::chmod(dir.programFile("Kim.usf").c_str(), 0444);
-    EXPECT_THROW(setAllCollected(state.folders, "Kim", "Limited", true), FileError);
+    EXPECT_THROW(setAllCollected(state.folders, "Kim", "Limited", true, [](const std::string&) { return true; }), FileError);
     ::chmod(dir.programFile("banned.crd").c_str(), 0444);
     NameList banned(true);
     EXPECT_THROW(includeBannedCard(state.folders, banned, "Zeus"), FileError);
