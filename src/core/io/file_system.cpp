@@ -181,59 +181,53 @@ RecordFile replacementFor(const Path& target, std::size_t recordSize)
 
 } // namespace
 
-FileReplacement::FileReplacement(const Path& target, std::size_t recordSize)
-    : target_(target), file_(replacementFor(target, recordSize))
+WholeFileWrite::WholeFileWrite(const Path& target, RecordFile file) : target_(target), file_(std::move(file)) {}
+
+WholeFileWrite::~WholeFileWrite()
 {
+    if (!kept_)
+        discard(file_);
 }
 
-FileReplacement::~FileReplacement()
+Path WholeFileWrite::finish()
 {
-    if (!committed_)
-        discard(file_);
+    file_.sync();
+    file_.close();
+    return file_.path();
+}
+
+FileReplacement::FileReplacement(const Path& target, std::size_t recordSize)
+    : WholeFileWrite(target, replacementFor(target, recordSize))
+{
 }
 
 void FileReplacement::commit()
 {
-    file_.sync();
-    const Path temporary = file_.path();
-    file_.close();
-    moveFileOver(temporary, target_);
-    committed_ = true;
+    moveFileOver(finish(), target_);
+    keep();
 }
 
 FileCreation::FileCreation(const Path& target, std::size_t recordSize)
-    : target_(target), file_(createTemporaryFile(target, recordSize))
+    : WholeFileWrite(target, createTemporaryFile(target, recordSize))
 {
-}
-
-FileCreation::~FileCreation()
-{
-    if (!committed_)
-        discard(file_);
 }
 
 bool FileCreation::commit()
 {
-    file_.sync();
-    const Path temporary = file_.path();
-    file_.close();
-    committed_ = true;
+    const Path temporary = finish();
     // A link gives the file its name only when the name is free; the temporary name then goes.
-    const bool linked = ::link(temporary.c_str(), target_.c_str()) == 0;
-    const int err = errno;
-    if (!linked && err != EEXIST && !fileExists(target_)) {
-        // A file system without links: the rename cannot replace what was just checked absent.
-        if (::rename(temporary.c_str(), target_.c_str()) != 0) {
-            const int renameErr = errno;
-            ::unlink(temporary.c_str());
-            throw FileError::fromErrno(renameErr, target_);
-        }
+    if (::link(temporary.c_str(), target_.c_str()) == 0) {
+        keep();
+        ::unlink(temporary.c_str());
         syncFolderOf(target_);
         return true;
     }
-    ::unlink(temporary.c_str());
-    if (!linked)
-        return false;
+    if (errno == EEXIST || fileExists(target_))
+        return false; // the temporary file goes with this object
+    // A file system without links: the rename cannot replace what was just checked absent.
+    if (::rename(temporary.c_str(), target_.c_str()) != 0)
+        throw FileError::fromErrno(errno, target_);
+    keep();
     syncFolderOf(target_);
     return true;
 }

@@ -37,43 +37,46 @@ Path findFile(const Path& folder, const Path& name);
 // written whole before it takes its place.
 RecordFile createTemporaryFile(const Path& target, std::size_t recordSize);
 
+// A file written whole under a new temporary name beside its target before it takes the target's
+// name; dropped again when it never does.
+class WholeFileWrite {
+public:
+    WholeFileWrite(const WholeFileWrite&) = delete;
+    WholeFileWrite& operator=(const WholeFileWrite&) = delete;
+    RecordFile& file() { return file_; }
+
+protected:
+    WholeFileWrite(const Path& target, RecordFile file);
+    ~WholeFileWrite();
+    // Syncs and closes the file written; its temporary name.
+    Path finish();
+    // The file took its name (or was given up on purpose): nothing to drop.
+    void keep() { kept_ = true; }
+
+    Path target_;
+
+private:
+    RecordFile file_;
+    bool kept_ = false;
+};
+
 // Rewrites a whole file safely: the records go to a new temporary file in the same folder, which
 // commit() syncs and renames over the target, so the old file stays whole until the new one is.
 // The new file keeps the permissions of the old; a file without write permission is "File access
 // denied" and stays as it is. Without commit() the temporary file is removed again.
-class FileReplacement {
+class FileReplacement : public WholeFileWrite {
 public:
     FileReplacement(const Path& target, std::size_t recordSize);
-    ~FileReplacement();
-    FileReplacement(const FileReplacement&) = delete;
-    FileReplacement& operator=(const FileReplacement&) = delete;
-
-    RecordFile& file() { return file_; }
     void commit();
-
-private:
-    Path target_;
-    RecordFile file_;
-    bool committed_ = false;
 };
 
 // Creates a file that must not be there yet the same way: written whole under a temporary name,
 // then given its own name; when a file of that name appeared meanwhile, it is left alone and
 // the new one dropped. False in that case.
-class FileCreation {
+class FileCreation : public WholeFileWrite {
 public:
     FileCreation(const Path& target, std::size_t recordSize);
-    ~FileCreation();
-    FileCreation(const FileCreation&) = delete;
-    FileCreation& operator=(const FileCreation&) = delete;
-
-    RecordFile& file() { return file_; }
     bool commit();
-
-private:
-    Path target_;
-    RecordFile file_;
-    bool committed_ = false;
 };
 
 } // namespace strakon
