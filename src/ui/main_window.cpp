@@ -219,6 +219,8 @@ void MainWindow::buildMenu()
     file->addAction("Save &As...", this, &MainWindow::SaveAs1Click);
     RecentDecks1 = file->addMenu("Recent Decks");
     file->addSeparator();
+    addDeckListItems(file);
+    file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));
     deck->addAction("Send to Printer", this, [this] { guarded([this] { printDeckWithDialog(this, state_); }); });
