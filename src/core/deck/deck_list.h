@@ -22,8 +22,8 @@ struct DeckListLine {
     int copies = 1;
     std::string name;
 };
-// A line in the program's text. Nothing for a line of blanks only; a count too large for any deck
-// gives a line that names no card.
+// A line in the program's text. Nothing for a line of blanks only. A first word that is no count
+// of copies ("3rd", "-2", a number beyond any deck) is part of the name.
 std::optional<DeckListLine> parseDeckListLine(std::string_view line);
 
 // A line that was not taken whole.
