@@ -1,4 +1,4 @@
-// deck new, show, add, remove, move, set, validate, draw
+// deck new, show, add, remove, move, set, validate, draw, import, export, odds
 
 #include "cli/command_line.h"
 
@@ -7,8 +7,10 @@
 #include "core/catalogue/card_index.h"
 #include "core/deck/affiliations.h"
 #include "core/deck/deck_commands.h"
+#include "core/deck/deck_list.h"
 #include "core/deck/deck_order.h"
 #include "core/deck/deck_rules.h"
+#include "core/deck/draw_odds.h"
 #include "core/deck/sample_draw.h"
 #include "core/deck/validation.h"
 #include "core/io/text.h"
@@ -288,38 +290,80 @@ int deckDraw(Arguments& args, AppState& state)
     return messages.status();
 }
 
+int deckImport(Arguments& args, AppState& state)
+{
+    const Path file = args.takePath("FILE");
+    const Path list = args.takePath("LIST");
+    args.expectEnd();
+    const std::string text = readDeckListFile(list); // before the deck file is touched
+
+    Messages messages;
+    const DeckDialogs dialogs = dialogsFor(messages, file);
+    if (!openAsOpenDoes(state, file, dialogs))
+        return messages.status();
+    const DeckListImport import = importDeckList(state, text);
+    for (const std::string& line : importSummary(import))
+        messages.tell(line);
+    if (state.deck.modified)
+        saveDeck(state, dialogs);
+    return messages.status();
+}
+
+int deckOdds(Arguments& args, AppState& state)
+{
+    const Path file = args.takePath("FILE");
+    std::int64_t hand = 7, draws = 3;
+    while (!args.empty()) {
+        const std::string option = args.take("OPTION");
+        if (option == "--hand")
+            hand = wholeNumber(args.take("N after --hand"), "--hand", 1, INT_MAX);
+        else if (option == "--draws") // draws past the largest deck the settings allow add nothing
+            draws = wholeNumber(args.take("K after --draws"), "--draws", 0, std::int64_t(kDrawPileMax));
+        else
+            throw UsageError("unknown option '" + option + "'");
+    }
+    Messages messages;
+    if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
+        return messages.status();
+    for (const OddsRow& row : drawOdds(state.deck, int(hand), int(draws)).cards) {
+        std::string line = row.label;
+        for (const double percent : row.percent)
+            line += "\t" + percentText(percent);
+        printLine(line);
+    }
+    return messages.status();
+}
+
+int deckExport(Arguments& args, AppState& state)
+{
+    const Path file = args.takePath("FILE");
+    const std::string option = args.take("--text OUT, --html OUT, --print OUT.pdf or --list OUT");
+    if (option != "--text" && option != "--html" && option != "--print" && option != "--list")
+        throw UsageError("deck export takes --text OUT, --html OUT, --print OUT.pdf or --list OUT");
+    const Path out = args.takePath("OUT after the option");
+    args.expectEnd();
+    Messages messages;
+    if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
+        return messages.status();
+    if (option == "--print")
+        printDeckToPdf(state, out);
+    else if (option == "--text")
+        exportDeckText(out, state.deck, state.settings, reportStampNow());
+    else if (option == "--html")
+        exportDeckHtml(out, state.deck, state.htmlStyle, state.folders.program);
+    else
+        writeDeckListFile(out, state.deck);
+    return messages.status();
+}
+
 int deck(Arguments& args, AppState& state)
 {
     static const Command kSubcommands[] = {
-        {"new", deckNew},   {"show", deckShow},         {"add", deckAdd},   {"remove", deckRemove},
-        {"move", deckMove}, {"set", deckSet},           {"validate", deckValidate}, {"draw", deckDraw},
+        {"new", deckNew},   {"show", deckShow}, {"add", deckAdd},           {"remove", deckRemove},
+        {"move", deckMove}, {"set", deckSet},   {"validate", deckValidate}, {"draw", deckDraw},
+        {"import", deckImport}, {"export", deckExport}, {"odds", deckOdds},
     };
     const std::string sub = args.take("deck command");
-    if (sub == "export") {
-        const Path file = args.takePath("FILE");
-        const std::string option = args.take("--text OUT, --html OUT or --print OUT.pdf");
-        if (option == "--print") {
-            const Path out = args.takePath("OUT.pdf after --print");
-            args.expectEnd();
-            Messages messages;
-            if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
-                return messages.status();
-            printDeckToPdf(state, out);
-            return messages.status();
-        }
-        if (option != "--text" && option != "--html")
-            throw UsageError("deck export takes --text OUT, --html OUT or --print OUT.pdf");
-        const Path out = args.takePath("OUT after --text or --html");
-        args.expectEnd();
-        Messages messages;
-        if (!openAsOpenDoes(state, file, dialogsFor(messages, file)))
-            return messages.status();
-        if (option == "--text")
-            exportDeckText(out, state.deck, state.settings, reportStampNow());
-        else
-            exportDeckHtml(out, state.deck, state.htmlStyle, state.folders.program);
-        return messages.status();
-    }
     for (const Command& c : kSubcommands)
         if (sub == c.name)
             return c.run(args, state);
@@ -347,9 +391,17 @@ const CommandGroup kDeckCommands{
     "  deck validate FILE           the save checks: nothing printed when the deck passes\n"
     "  deck draw FILE [--seed N] [--reshuffle K]\n"
     "                               the sample draw, one card a line; K more Reshuffles\n"
-    "  deck export FILE --text OUT | --html OUT | --print OUT.pdf\n"
+    "  deck export FILE --text OUT | --html OUT | --print OUT.pdf | --list OUT\n"
     "                               the deck as text, as a web page (its pictures copied beside it,\n"
-    "                               never replacing a file) or the deck printout as a PDF file\n"
+    "                               never replacing a file), the deck printout as a PDF file, or as\n"
+    "                               a plain deck list (UTF-8, COUNT NAME a line, in deck order)\n"
+    "  deck import FILE LIST        add the cards of the deck list LIST (UTF-8, one card a line:\n"
+    "                               4 NAME, 4x NAME or NAME) as drops do, with the rules; each line\n"
+    "                               refused or not recognised is told with its reason\n"
+    "  deck odds FILE [--hand N] [--draws K]\n"
+    "                               per card in deck order: name, tab, then the chance in percent of\n"
+    "                               a copy in the opening hand of N cards (7) and after each of K\n"
+    "                               more draws (3), tab-separated\n"
     "    HEADER: --name T (at most 30 characters), --author T, --affiliation TEXT (an item of the\n"
     "      affiliation choice, letter case ignored), --strategies T, --misc T (\\n: a line break)\n"
     "    FILE is opened as Open does (an old layout is converted at once); a command that changes\n"

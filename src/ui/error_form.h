@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QScrollArea;
 
 namespace strakon {
 
@@ -15,6 +16,10 @@ public:
 
     QLabel* ErrorNote;
     QLabel* OkButton;
+
+private:
+    void fitMessage();
+    QScrollArea* note_;
 };
 
 } // namespace strakon

@@ -224,6 +224,8 @@ void MainWindow::buildMenu()
     file->addAction("Save &As...", this, &MainWindow::SaveAs1Click);
     RecentDecks1 = file->addMenu("Recent Decks");
     file->addSeparator();
+    addDeckListItems(file);
+    file->addSeparator();
     QMenu* deck = file->addMenu("Deck");
     // The submenu shows the shortcut of its "Send to Printer".
     deck->menuAction()->setShortcut(QKeySequence("Ctrl+P"));

@@ -85,6 +85,13 @@ public:
     void Print1Click();
     void SendtoASCIIFile1Click();
     void SendtoHTMLFile1Click();
+    // Plain-text deck lists, through a file or the clipboard. An import is one step of Undo.
+    void ImportDeckList1Click();
+    void PasteDeckList1Click();
+    void ExportDeckList1Click();
+    void CopyDeckList1Click();
+    // The open dialog of deck lists, replaceable by tests: the chosen path, or empty.
+    std::function<QString()> chooseDeckListFile;
     // The save dialog of the deck exports, replaceable by tests: the chosen path, or empty.
     std::function<QString(const QString& proposal, const QString& filter, const QString& suffix)> chooseExportFile;
 
@@ -160,6 +167,8 @@ private:
     QWidget* buildWorkArea(QWidget* parent);
     QWidget* buildStatusBar(QWidget* parent);
     void buildMenu();
+    void addDeckListItems(QMenu* file);
+    void importDeckListText(const QString& what, const std::string& utf8);
     void connectCardLists();
 
     void applyAppearance();

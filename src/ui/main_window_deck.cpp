@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -458,7 +459,12 @@ void MainWindow::SampleDraw1Click()
         }
     }
     applyTextKind(drawForm_->ListBox1, s.Standard, s.StandardBackColor);
+    applyTextKind(drawForm_->OddsTable, s.Standard, s.StandardBackColor);
+    QPalette label = drawForm_->HandSizeLabel->palette(); // in the colour of the window's labels
+    label.setColor(QPalette::WindowText, colorFromStored(s.Form.color));
+    drawForm_->HandSizeLabel->setPalette(label);
     drawForm_->deal(drawPile(state_.deck));
+    drawForm_->showOdds(state_.deck);
     drawForm_->exec();
 }
 

@@ -117,6 +117,7 @@ int main(int argc, char** argv)
         window.filterGaugeForm()->step();
     window.bannedCardsForm()->showLists();
     window.drawForm()->deal(strakon::drawPile(window.state().deck));
+    window.drawForm()->showOdds(window.state().deck);
     // The report dialogs as their menu items fill them; the queued answers stand for closing them.
     QStringList told;
     strakon::DialogSeam::messages = &told;
