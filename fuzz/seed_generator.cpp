@@ -95,7 +95,7 @@ int main(int argc, char** argv)
 
     writeSettingsFile(f, SettingsRecord::defaults());
     copyTo(corpus, "settings", f.program / kSettingsFile, "defaults.mbs");
-    writeHtmlStyleFile(f, HtmlStyleRecord::defaults(f.program));
+    writeHtmlStyleFile(f, HtmlStyleRecord::defaults(f));
     copyTo(corpus, "html_style", f.program / kHtmlStyleFile, "defaults.mbs");
 
     Deck deck;

@@ -317,7 +317,7 @@ int deck(Arguments& args, AppState& state)
         if (option == "--text")
             exportDeckText(out, state.deck, state.settings, reportStampNow());
         else
-            exportDeckHtml(out, state.deck, state.htmlStyle, state.folders.program);
+            exportDeckHtml(out, state.deck, state.htmlStyle, state.folders);
         return messages.status();
     }
     for (const Command& c : kSubcommands)

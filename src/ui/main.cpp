@@ -12,7 +12,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Deck Builder");
     strakon::registerFontSubstitutions();
-    strakon::MainWindow window(strakon::Folders::forExecutable(strakon::pathOf(QApplication::applicationFilePath())));
+    strakon::MainWindow window(strakon::Folders::forExecutable(strakon::pathOf(QApplication::applicationFilePath()),
+                                                               strakon::userEnvironment()));
     const QStringList args = QApplication::arguments();
     if (args.size() > 1)
         window.setStartupDeck(strakon::pathOf(args.at(1)));
