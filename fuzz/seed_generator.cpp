@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = fs::absolute(argv[1]);
     const fs::path root = fs::temp_directory_path() / ("strakon-seeds-" + std::to_string(::getpid()));
-    Folders f{Path::fromNative((root / "DeckBuilder").string()), Path::fromNative((root / "Art").string())};
+    const Folders f = Folders::forProgramFolder(Path::fromNative((root / "DeckBuilder").string()));
     fs::create_directories(f.program.native());
     fs::create_directories(f.art.native());
 
