@@ -39,10 +39,15 @@ Folders Folders::forExecutable(const Path& executablePath, const UserEnvironment
 {
     const fs::path executableFolder = normalFolder(toPath(fs::path(executablePath.native()).parent_path()));
     const Path folder = toPath(executableFolder);
-    if (isWritableFolder(folder) && fileExists(findFile(folder, kPortableMarker)))
-        return forProgramFolder(folder);
     Folders f;
-    f.shared = toPath((executableFolder.parent_path() / "share" / kDataFolderName).lexically_normal());
+    if (fileExists(findFile(folder, kPortableMarker))) {
+        f = forProgramFolder(folder);
+        if (isWritableFolder(folder))
+            return f;
+    } else {
+        f.shared = toPath((executableFolder.parent_path() / "share" / kDataFolderName).lexically_normal());
+        f.samples = f.shared / "Art";
+    }
     f.program = toPath(normalFolder(toPath(dataHome(environment) / kDataFolderName)));
     f.art = f.program / "Art";
     return f;
@@ -56,6 +61,7 @@ Folders Folders::forProgramFolder(const Path& programFolder)
     f.shared = f.program;
     // At the root there is no parent: the Art folder then sits in the root itself.
     f.art = toPath(program.parent_path() / "Art");
+    f.samples = f.art;
     return f;
 }
 
@@ -93,11 +99,10 @@ void prepareProgramFolder(const Folders& folders)
     // An Art folder named on the command line is taken as it is.
     if (folders.art != folders.program / "Art" || folderExists(folders.art))
         return;
-    const Path sharedArt = folders.shared / "Art";
-    const std::vector<Path> samples = listFiles(sharedArt, "", LetterCase::Exact);
+    const std::vector<Path> samples = listFiles(folders.samples, "", LetterCase::Exact);
     createFolders(folders.art);
     for (const Path& name : samples)
-        copyFileIfAbsent(sharedArt / name, folders.art / name, kMaxSampleFileBytes);
+        copyFileIfAbsent(folders.samples / name, folders.art / name, kMaxSampleFileBytes);
 }
 
 } // namespace strakon

@@ -28,12 +28,14 @@ struct Folders {
     Path art;
     // The shipped read-only files (pictures, prices, help); the program folder itself when portable.
     Path shared;
+    // The shipped sample catalogue, which a new user's Art folder starts with.
+    Path samples;
 
     // Portable when the executable's folder is writable and holds the shipped files: the program
-    // folder is that folder, with "Art" beside it. Otherwise the program is installed: its files
-    // are shared in ../share/strakon-deck-builder beside its bin/ folder, and the program folder
-    // is the user's own, $XDG_DATA_HOME/strakon-deck-builder (~/.local/share/... by default),
-    // with "Art" inside it.
+    // folder is that folder, with "Art" beside it. Otherwise the program folder is the user's own,
+    // $XDG_DATA_HOME/strakon-deck-builder (~/.local/share/... by default), with "Art" inside it,
+    // and the shipped files are shared: in ../share/strakon-deck-builder beside the executable's
+    // bin/ folder, or, for a portable folder the user cannot write, in that folder and its Art.
     static Folders forExecutable(const Path& executablePath, const UserEnvironment& environment);
     // A portable program folder, and "Art" beside it.
     static Folders forProgramFolder(const Path& programFolder);
@@ -49,8 +51,8 @@ Path shippedFile(const Folders& folders, const Path& name);
 std::vector<Path> shippedFileNames(const Folders& folders, const std::string& suffix);
 
 // The first start of an installed program: creates the user's program folder, and the Art folder
-// in it, when it is not there yet, is created and given the shipped sample catalogue (the files of
-// the shared Art folder). A portable program folder is left as it is.
+// in it, when it is not there yet, is created and given the sample catalogue. A portable program
+// folder is left as it is.
 void prepareProgramFolder(const Folders& folders);
 
 } // namespace strakon

@@ -79,28 +79,35 @@ TEST_F(ExecutableFolders, InstalledProgramsKeepTheUsersFilesInHisDataFolder)
         EXPECT_EQ(file(c.program), f.program) << c.what;
         EXPECT_EQ(file(c.program) / "Art", f.art) << c.what;
         EXPECT_EQ(file("usr/share/strakon-deck-builder"), f.shared) << c.what;
+        EXPECT_EQ(file("usr/share/strakon-deck-builder/Art"), f.samples) << c.what;
     }
 }
 
-// Root writes into any folder, so a test run as root asks as nobody.
-TEST_F(ExecutableFolders, AFolderWithTheShippedFilesThatCannotBeWrittenIsInstalled)
+// A portable folder the user cannot write shares its files with him; his own go to his data
+// folder. Root writes into any folder, so a test run as root asks as nobody.
+TEST_F(ExecutableFolders, APortableFolderThatCannotBeWrittenIsShared)
 {
     dir.writeBytes(file("usr/bin/affol.jpg"), {1});
     fs::permissions(file("").native(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-    const auto portableFor = [this](fs::perms binFolder) {
+    enum { Portable = 1, Shared, Other };
+    const auto layoutFor = [this](fs::perms binFolder) {
         fs::permissions(file("usr/bin").native(), binFolder);
         const pid_t child = ::fork();
         if (child == 0) {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(3);
-            ::_exit(forExecutable({Path(), file("home")}).portable() ? 1 : 0);
+                ::_exit(Other);
+            const Folders f = forExecutable({Path(), file("home")});
+            const bool shared = f.shared == file("usr/bin") && f.samples == file("usr/Art")
+                && f.program == file("home/.local/share/strakon-deck-builder");
+            ::_exit(f.portable() ? Portable : shared ? Shared : Other);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
-    EXPECT_EQ(0, portableFor(fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec));
-    EXPECT_EQ(1, portableFor(fs::perms::all));
+    EXPECT_EQ(Shared, layoutFor(fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+                                | fs::perms::others_exec));
+    EXPECT_EQ(Portable, layoutFor(fs::perms::all));
 }
 
 TEST(ShippedFile, TheProgramFoldersOwnCopyComesFirst)
