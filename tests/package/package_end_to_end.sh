@@ -43,8 +43,9 @@ home=$work/home
 mkdir "$home" "$work/cwd" "$work/runtime"
 chmod 700 "$work/runtime"
 data=$home/.local/share/strakon-deck-builder
-as_user() { (cd "$work/cwd" && env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" \
-    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$@"); }
+user=(env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$work/runtime"
+      QT_QPA_PLATFORM=offscreen)
+as_user() { (cd "$work/cwd" && exec "${user[@]}" "$@"); }
 cli() { as_user "$root/usr/bin/deckbuilder-cli" "$@" > "$work/out" 2> "$work/err"; rc=$?; }
 
 cli cards
@@ -68,7 +69,7 @@ check "a deck is built and saved" '[ "$rc" = 0 ] && [ -s "$home/mine.dkf" ]'
 # The desktop program starts on the user's folder and stays up; html.mbs is the last file its
 # start-up writes.
 rm "$data/html.mbs"
-as_user "$root/usr/bin/deckbuilder" > "$work/desktop.log" 2>&1 &
+(cd "$work/cwd" && exec "${user[@]}" "$root/usr/bin/deckbuilder") > "$work/desktop.log" 2>&1 &
 desktop=$!
 for _ in $(seq 300); do [ -f "$data/html.mbs" ] && break; sleep 0.1; done
 sleep 0.5
