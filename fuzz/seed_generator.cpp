@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = fs::absolute(argv[1]);
     const fs::path root = fs::temp_directory_path() / ("strakon-seeds-" + std::to_string(::getpid()));
-    Folders f{Path::fromNative((root / "DeckBuilder").string()), Path::fromNative((root / "Art").string())};
+    const Folders f = Folders::forProgramFolder(Path::fromNative((root / "DeckBuilder").string()));
     fs::create_directories(f.program.native());
     fs::create_directories(f.art.native());
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
 
     writeSettingsFile(f, SettingsRecord::defaults());
     copyTo(corpus, "settings", f.program / kSettingsFile, "defaults.mbs");
-    writeHtmlStyleFile(f, HtmlStyleRecord::defaults(f.program));
+    writeHtmlStyleFile(f, HtmlStyleRecord::defaults(f));
     copyTo(corpus, "html_style", f.program / kHtmlStyleFile, "defaults.mbs");
 
     Deck deck;

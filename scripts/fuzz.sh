@@ -6,6 +6,7 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 
+"$root/scripts/setup.sh" # what every build needs
 # The fuzzers are optional, so clang is installed here rather than in setup.sh.
 if ! command -v clang++ >/dev/null; then
     sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev
     libbenchmark-dev
     fonts-liberation
+    librsvg2-bin dpkg-dev appstream
 )
 
 missing=()

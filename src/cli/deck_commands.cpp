@@ -350,7 +350,7 @@ int deckExport(Arguments& args, AppState& state)
     else if (option == "--text")
         exportDeckText(out, state.deck, state.settings, reportStampNow());
     else if (option == "--html")
-        exportDeckHtml(out, state.deck, state.htmlStyle, state.folders.program);
+        exportDeckHtml(out, state.deck, state.htmlStyle, state.folders);
     else
         writeDeckListFile(out, state.deck);
     return messages.status();

@@ -8,6 +8,7 @@
 #include "qt/appearance.h"
 #include "qt/collation.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -59,7 +60,7 @@ int usage(const std::string& why)
 // go to the file system as given.
 Folders parseFolders(const std::vector<std::string>& args, std::size_t& next)
 {
-    Folders folders = Folders::forExecutable(executablePath());
+    Folders folders = Folders::forExecutable(executablePath(), userEnvironment());
     Path artFolder;
     while (next < args.size() && args[next].starts_with('-') && args[next] != "-h" && args[next] != "--help") {
         const std::string& option = args[next];

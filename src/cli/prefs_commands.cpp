@@ -109,21 +109,13 @@ std::uint8_t limit(const std::string& text, const std::string& option, LimitRang
     return std::uint8_t(wholeNumber(text, option, range.low, range.high));
 }
 
-// The wallpaper is chosen from the program folder's .bmp and .jpg files and loaded for the preview;
+// The wallpaper is chosen from the program's .bmp and .jpg pictures and loaded for the preview;
 // a picture that cannot be loaded is not taken.
 void chooseWallpaper(AppState& state, const std::string& name, Messages& messages)
 {
-    std::vector<std::string> pictures;
-    try {
-        for (const char* suffix : {".bmp", ".jpg"})
-            for (const Path& file : listFiles(state.folders.program, suffix, LetterCase::Exact))
-                if (auto text = file.toText())
-                    pictures.push_back(*text);
-    } catch (const FileError&) {
-        // An unlistable program folder offers no pictures.
-    }
+    const std::vector<std::string> pictures = wallpaperChoices(state.folders);
     if (std::find(pictures.begin(), pictures.end(), name) == pictures.end())
-        throw UsageError("--wallpaper: no picture '" + name + "' (.bmp or .jpg) in the program folder");
+        throw UsageError("--wallpaper: no picture '" + name + "' (.bmp or .jpg) among the program's pictures");
     try {
         loadWallpaper(state.folders, name);
     } catch (const PictureError& e) {
@@ -230,7 +222,7 @@ const CommandGroup kPrefsCommands{
     "                               60, 6, 10 and no unique or banned allowance), --max-deck 60-120,\n"
     "                               --dup-max 3-15, --vehicle-max 3-30, --allow-unique yes|no,\n"
     "                               --allow-banned yes|no (these five are refused while DCI is on),\n"
-    "                               --wallpaper FILE (a .bmp or .jpg of the program folder; one\n"
+    "                               --wallpaper FILE (a .bmp or .jpg of the program's pictures; one\n"
     "                               that cannot be loaded is not taken and its message shown),\n"
     "                               --text-color, --bg-color, --link-color, --flink-color RRGGBB,\n"
     "                               --header FILE|none, --footer FILE|none, --bg-image FILE|none,\n"

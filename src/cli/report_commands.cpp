@@ -91,7 +91,7 @@ int reportSet(Arguments& args, AppState& state)
         for (SetReport r : reports) {
             const Path path = out / Path::fromText(proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
             if (html)
-                exportSetReportHtml(path, r, data, state.htmlStyle, state.folders.program);
+                exportSetReportHtml(path, r, data, state.htmlStyle, state.folders);
             else
                 exportSetReportText(path, r, data, stamp);
         }

@@ -108,7 +108,7 @@ QImage loadPicture(const Path& path)
 
 QImage loadWallpaper(const Folders& folders, const std::string& wallpaper)
 {
-    return loadPicture(folders.program / Path::fromText(wallpaper));
+    return loadPicture(shippedFile(folders, Path::fromText(wallpaper)));
 }
 
 } // namespace strakon

@@ -47,7 +47,7 @@ struct PictureError : std::runtime_error {
 };
 // Loads a .bmp, .jpg, .jpeg, .gif, .ico or .png picture, its name matched whatever its case.
 QImage loadPicture(const Path& path);
-// The wallpaper of the preferences, a picture of the program folder.
+// The wallpaper of the preferences, a shipped picture named by its file name.
 QImage loadWallpaper(const Folders& folders, const std::string& wallpaper);
 
 } // namespace strakon

@@ -14,8 +14,7 @@ PaintedCard paintCardImage(const Folders& folders, const CardRecord& card)
     QtCanvas canvas(198, 289);
     std::mt19937 random(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     CardPaintInputs inputs;
-    inputs.programFolder = folders.program;
-    inputs.artFolder = folders.art;
+    inputs.folders = folders;
     inputs.loadPicture = [](const Path& path) -> std::optional<Image> {
         // Picture names come from card records and match the file whatever its letter case.
         const Path file = findFile(path.folder(), path.fileName());

@@ -2,7 +2,6 @@
 
 #include "core/app/preferences.h"
 #include "core/io/file_error.h"
-#include "core/io/file_system.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
 #include "qt/paths.h"
@@ -319,18 +318,8 @@ void AppearanceForm::FormActivate()
 
     Files->blockSignals(true);
     Files->clear();
-    try {
-        QStringList pictures;
-        // A wallpaper is stored by its name: names the program's text cannot hold are not offered.
-        for (const char* suffix : {".bmp", ".jpg"})
-            for (const Path& name : listFiles(state_.folders.program, suffix, LetterCase::Exact))
-                if (auto text = name.toText())
-                    pictures << fromCp1252(*text);
-        pictures.sort(Qt::CaseInsensitive);
-        Files->addItems(pictures);
-    } catch (const FileError&) {
-        // An unlistable program folder offers no pictures.
-    }
+    for (const std::string& name : wallpaperChoices(state_.folders))
+        Files->addItem(fromCp1252(name));
     Files->blockSignals(false);
 
     if (!state_.settings.Wallpaper.empty()) {

@@ -209,7 +209,7 @@ void MainWindow::SendtoHTMLFile1Click()
 {
     const QString path = chooseExportFile(fromCp1252(proposedDeckHtmlName(state_.deck.name)), kHtmlFilesFilter, "html");
     if (!path.isEmpty())
-        guarded(this, [&] { exportDeckHtml(pathOf(path), state_.deck, state_.htmlStyle, state_.folders.program); });
+        guarded(this, [&] { exportDeckHtml(pathOf(path), state_.deck, state_.htmlStyle, state_.folders); });
     selectFirstDeckEntry();
 }
 

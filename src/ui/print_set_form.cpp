@@ -151,7 +151,7 @@ void PrintSetForm::BitBtn1Click()
         if (path.isEmpty())
             continue;
         if (html)
-            exportSetReportHtml(pathOf(path), s.report, d, state_.htmlStyle, state_.folders.program);
+            exportSetReportHtml(pathOf(path), s.report, d, state_.htmlStyle, state_.folders);
         else
             exportSetReportText(pathOf(path), s.report, d, stamp);
         // The text reports walk every card of the set when the user's block is missing.

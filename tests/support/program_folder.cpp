@@ -15,15 +15,47 @@ namespace strakon::test {
 
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder(const std::string& programFolderName)
+namespace {
+
+std::string temporaryFolder()
 {
     std::string pattern = (fs::temp_directory_path() / "strakon-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
-    root_ = pattern;
+    return pattern;
+}
+
+void writeSetFile(const Path& path, const std::string& setName, std::vector<CardRecord> cards,
+                  const std::optional<std::string>& version)
+{
+    RecordFile file(path, CardRecord::kSize, RecordFile::Mode::Create);
+    if (version) {
+        CardRecord header;
+        header.Name = *version;
+        header.CardInfo = kSetVersionInfo;
+        file.append(header.encode());
+    }
+    for (CardRecord& c : cards) {
+        c.SetName = setName;
+        file.append(c.encode());
+    }
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder(const std::string& programFolderName) : root_(temporaryFolder())
+{
     fs::create_directories(fs::path(root_) / programFolderName);
     fs::create_directories(fs::path(root_) / "Art");
     folders_ = Folders::forProgramFolder(Path::fromNative((fs::path(root_) / programFolderName).string()));
+}
+
+ProgramFolder::ProgramFolder(Installed) : root_(temporaryFolder())
+{
+    fs::create_directories(fs::path(root_) / "usr" / "bin");
+    fs::create_directories(fs::path(root_) / "usr" / "share" / kDataFolderName / "Art");
+    fs::create_directories(fs::path(root_) / "home");
+    folders_ = Folders::forExecutable(rootFile("usr/bin/deckbuilder"), {Path(), rootFile("home")});
 }
 
 ProgramFolder::~ProgramFolder()
@@ -35,21 +67,19 @@ ProgramFolder::~ProgramFolder()
 
 Path ProgramFolder::programFile(const std::string& name) const { return folders_.program / Path::fromNative(name); }
 Path ProgramFolder::artFile(const std::string& name) const { return folders_.art / Path::fromNative(name); }
+Path ProgramFolder::sharedFile(const std::string& name) const { return folders_.shared / Path::fromNative(name); }
+Path ProgramFolder::rootFile(const std::string& name) const { return Path::fromNative(root_) / Path::fromNative(name); }
 
 void ProgramFolder::writeSet(const std::string& setName, std::vector<CardRecord> cards,
                              std::optional<std::string> version) const
 {
-    RecordFile file(folders_.art / Path::fromText(setName + ".set"), CardRecord::kSize, RecordFile::Mode::Create);
-    if (version) {
-        CardRecord header;
-        header.Name = *version;
-        header.CardInfo = kSetVersionInfo;
-        file.append(header.encode());
-    }
-    for (CardRecord& c : cards) {
-        c.SetName = setName;
-        file.append(c.encode());
-    }
+    writeSetFile(folders_.art / Path::fromText(setName + ".set"), setName, std::move(cards), version);
+}
+
+void ProgramFolder::writeSampleSet(const std::string& setName, std::vector<CardRecord> cards,
+                                   std::optional<std::string> version) const
+{
+    writeSetFile(sharedFile("Art") / Path::fromText(setName + ".set"), setName, std::move(cards), version);
 }
 
 void ProgramFolder::writeIndex(const std::string& version, const std::vector<CardIndexEntry>& entries) const

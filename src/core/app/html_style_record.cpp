@@ -9,18 +9,18 @@ constexpr char kDefaultBar[] = "3dbar.gif";
 
 } // namespace
 
-HtmlStyleRecord HtmlStyleRecord::defaults(const Path& programFolder)
+HtmlStyleRecord HtmlStyleRecord::defaults(const Folders& folders)
 {
     HtmlStyleRecord r;
-    r.BarFile = (programFolder / kDefaultBar).toText().value_or(kDefaultBar);
+    r.BarFile = shippedFile(folders, kDefaultBar).toText().value_or(kDefaultBar);
     return r;
 }
 
-Path storedFile(const std::string& stored, const Path& programFolder)
+Path storedFile(const std::string& stored, const Folders& folders)
 {
     const Path path = Path::fromText(stored);
     if (stored.find('/') == std::string::npos)
-        return findFile(programFolder, path);
+        return shippedFile(folders, path);
     return findFile(path.folder(), path.fileName());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/app/folders.h"
 #include "core/io/bytes.h"
-#include "core/io/path.h"
 
 #include <array>
 #include <cstdint>
@@ -26,17 +26,17 @@ struct HtmlStyleRecord {
     bool UseFooter = false;
     bool UseBGImage = false;
 
-    // The default bar picture lies in the program folder. A folder the record cannot hold keeps
-    // the bar's name alone, which is found in the program folder too (pictureFile).
-    static HtmlStyleRecord defaults(const Path& programFolder);
+    // The default bar is the shipped picture. A folder the record cannot hold keeps the bar's
+    // name alone, which is found among the shipped files too (storedFile).
+    static HtmlStyleRecord defaults(const Folders& folders);
     static HtmlStyleRecord decode(ConstByteSpan bytes);
     Bytes encode() const;
 
     bool operator==(const HtmlStyleRecord&) const = default;
 };
 
-// The file a record names by its full path, or by a bare name of the program folder, found
-// whatever the letter case of its name.
-Path storedFile(const std::string& stored, const Path& programFolder);
+// The file a record names by its full path, or by a bare name of a shipped file (shippedFile),
+// found whatever the letter case of its name.
+Path storedFile(const std::string& stored, const Folders& folders);
 
 } // namespace strakon

@@ -4,6 +4,8 @@
 #include "core/catalogue/card_list.h"
 #include "core/io/file_error.h"
 
+#include <algorithm>
+
 namespace strakon {
 
 TextKindFont& fontOf(SettingsRecord& s, TextKind kind)
@@ -58,6 +60,20 @@ void setDeckOrder(AppState& state, char order)
 {
     state.settings.DeckOrder = order;
     state.DeckOrderChanged = true;
+}
+
+std::vector<std::string> wallpaperChoices(const Folders& folders)
+{
+    std::vector<Path> pictures;
+    for (const char* suffix : {".bmp", ".jpg"})
+        for (const Path& name : shippedFileNames(folders, suffix))
+            pictures.push_back(name);
+    std::sort(pictures.begin(), pictures.end(), [](const Path& a, const Path& b) { return compareFileNames(a, b) < 0; });
+    std::vector<std::string> names;
+    for (const Path& picture : pictures)
+        if (auto text = picture.toText())
+            names.push_back(*text);
+    return names;
 }
 
 void reloadHtmlStyle(AppState& state)

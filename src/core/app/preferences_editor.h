@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace strakon {
 
@@ -22,6 +23,10 @@ std::string fontStyleName(std::uint8_t style);
 void setDciRules(SettingsRecord& settings, bool enforced);
 void setCardListOrder(AppState& state, bool alphabetical);
 void setDeckOrder(AppState& state, char order);
+
+// The pictures the Preferences offer as wallpaper: the shipped .bmp and .jpg files, in name order.
+// A wallpaper is stored by its name, so names the program's text cannot hold are not offered.
+std::vector<std::string> wallpaperChoices(const Folders& folders);
 
 // The Preferences read "html.mbs" anew each time they come up; unlike at start-up, a missing file
 // is a FileError ("File not found"), and the style in memory stays as it was.

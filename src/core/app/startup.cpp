@@ -91,6 +91,7 @@ void runStartup(AppState& state, const std::function<void()>& preferencesRead)
     state.deck = Deck();
     state.CollectionClickEnabled = true;
 
+    prepareProgramFolder(state.folders);
     loadPreferences(state);
     if (preferencesRead)
         preferencesRead();
@@ -121,7 +122,7 @@ void runStartup(AppState& state, const std::function<void()>& preferencesRead)
     if (auto style = readHtmlStyleFile(state.folders)) {
         state.htmlStyle = *style;
     } else {
-        state.htmlStyle = HtmlStyleRecord::defaults(state.folders.program);
+        state.htmlStyle = HtmlStyleRecord::defaults(state.folders);
         writeHtmlStyleFile(state.folders, state.htmlStyle);
     }
 }

@@ -10,7 +10,8 @@ namespace strakon {
 // and installs "Limited.set" alone.
 void loadPreferences(AppState& state);
 
-// The start-up sequence over state.folders: preferences, the set lists, the users, the index check
+// The start-up sequence over state.folders: the user's program folder on the first start of an
+// installed program, preferences, the set lists, the users, the index check
 // (and rebuild), the card list, the banned list and the HTML style. `preferencesRead` runs as soon
 // as the preferences are in, so that the window takes on its appearance there. A FileError ends
 // the sequence at the step that failed, leaving what was filled so far.

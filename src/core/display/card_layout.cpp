@@ -209,7 +209,7 @@ void paintArtAndFrame(Canvas& c, const CardRecord& card, Kind kind, const CardPa
     default: break;
     }
     if (in.loadPicture)
-        if (const std::optional<Image> picture = in.loadPicture(in.artFolder / Path::fromText(card.ImageFile));
+        if (const std::optional<Image> picture = in.loadPicture(in.folders.art / Path::fromText(card.ImageFile));
             picture && !picture->empty())
             c.stretchImage(art, *picture);
     paintTextFrame(c, frame);
@@ -497,10 +497,10 @@ class FixedPictures {
 public:
     FixedPictures(Canvas& c, const CardPaintInputs& in) : c_(c), in_(in) {}
 
-    // Draws a picture of the program folder; false (with the error kept) when it cannot be loaded.
+    // Draws a shipped picture; false (with the error kept) when it cannot be loaded.
     bool draw(const std::string& file, Point at)
     {
-        const Path path = in_.programFolder / Path::fromText(file);
+        const Path path = shippedFile(in_.folders, Path::fromText(file));
         std::optional<Image> picture;
         if (in_.loadPicture)
             picture = in_.loadPicture(path);

@@ -3,9 +3,9 @@
 // The simulated card: the whole picture of one card record painted on a 198 x 289 canvas, and the
 // place and lines of the card text memo that lies over its lower part.
 
+#include "core/app/folders.h"
 #include "core/catalogue/card_record.h"
 #include "core/display/canvas.h"
-#include "core/io/path.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,7 @@ inline constexpr int kCardWidth = 198;
 inline constexpr int kCardHeight = 289;
 
 struct CardPaintInputs {
-    Path programFolder, artFolder;
+    Folders folders; // card art from the Art folder, the fixed pictures shipped with the program
     // Loads a picture file; nothing when it cannot be opened or decoded.
     std::function<std::optional<Image>(const Path& path)> loadPicture;
     std::function<int(int n)> random; // 0 <= r < n, for the stars
@@ -35,7 +35,7 @@ struct MemoPlacement {
 };
 
 struct CardPaintResult {
-    // A required picture of the program folder that could not be loaded; painting stopped there.
+    // A required shipped picture that could not be loaded; painting stopped there.
     std::optional<Path> missingPicture;
     // Always filled: the pictures that can stop the painting come after the memo.
     MemoPlacement memo;
@@ -45,7 +45,7 @@ struct CardPaintResult {
 std::string cannotOpenFileMessage(const Path& picture);
 
 // Paints the card from scratch, background and stars first. Card art that is missing or unreadable
-// leaves its area black; a missing picture of the program folder stops the painting with an error.
+// leaves its area black; a missing shipped picture stops the painting with an error.
 CardPaintResult paintCard(Canvas& canvas, const CardRecord& card, const CardPaintInputs& inputs);
 
 } // namespace strakon

@@ -94,7 +94,7 @@ PriceResult findPrice(const Folders& folders, const std::string& cardName)
     std::optional<RecordFile> file;
     std::int64_t count = 0;
     try {
-        file.emplace(findFile(folders.program, kPriceFile), PriceRecord::kSize, RecordFile::Mode::Read);
+        file.emplace(shippedFile(folders, kPriceFile), PriceRecord::kSize, RecordFile::Mode::Read);
         count = file->count();
     } catch (const FileError&) {
         return {PriceLookup::NoFile};

@@ -62,6 +62,31 @@ bool fileExists(const Path& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool folderExists(const Path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isWritableFolder(const Path& folder)
+{
+    return folderExists(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+void createFolders(const Path& folder)
+{
+    const std::string& bytes = folder.native();
+    for (std::size_t end = bytes.find('/', 1);; end = bytes.find('/', end + 1)) {
+        const Path step = Path::fromNative(bytes.substr(0, end));
+        if (::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
+            throw FileError::fromErrno(errno, step);
+        if (end == std::string::npos)
+            break;
+    }
+    if (!folderExists(folder))
+        throw FileError::fromErrno(ENOTDIR, folder);
+}
+
 void deleteFile(const Path& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
@@ -106,6 +131,16 @@ void copyFileOver(const Path& source, const Path& target, std::int64_t maxBytes)
     FileReplacement copy(target, 1);
     copy.file().writeMany(0, bytes);
     copy.commit();
+}
+
+bool copyFileIfAbsent(const Path& source, const Path& target, std::int64_t maxBytes)
+{
+    if (fileExists(target))
+        return false;
+    const std::vector<std::uint8_t> bytes = readWholeFile(source, maxBytes);
+    FileCreation copy(target, 1);
+    copy.file().writeMany(0, bytes);
+    return copy.commit(); // a file that appeared meanwhile is still never replaced
 }
 
 std::vector<Path> listFiles(const Path& folder, std::string_view suffix, LetterCase suffixCase)

@@ -9,6 +9,12 @@
 namespace strakon {
 
 bool fileExists(const Path& path);
+bool folderExists(const Path& path);
+// Whether files can be created in the folder (false for a folder that is not there).
+bool isWritableFolder(const Path& folder);
+// Creates the folder and every missing folder above it, each open to its owner alone; a folder
+// that is there already is no error.
+void createFolders(const Path& folder);
 // Deletes the file; a file that is not there is no error.
 void deleteFile(const Path& path);
 // Deletes what a failed operation leaves behind; a failure to delete is not reported.
@@ -23,6 +29,10 @@ void moveFileOver(const Path& from, const Path& target);
 std::vector<std::uint8_t> readWholeFile(const Path& path, std::int64_t maxBytes);
 // Replaces `target` with a copy of `source`, safely, as FileReplacement does.
 void copyFileOver(const Path& source, const Path& target, std::int64_t maxBytes);
+// Copies `source` to `target` unless a file of that name is there, which is never replaced. The copy
+// is written whole under a temporary name first, so a failed copy leaves no file. False when the
+// target was there.
+bool copyFileIfAbsent(const Path& source, const Path& target, std::int64_t maxBytes);
 
 enum class LetterCase { Exact, Ignored };
 // Names (without folder) of the regular files in `folder` whose name ends with `suffix`, in name

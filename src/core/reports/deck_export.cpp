@@ -136,7 +136,7 @@ void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& sty
     out.line("<CENTER><H1>" + deck.name + "</H1></CENTER>");
     const std::string picture = affiliationPicture(deck.affiliation);
     if (!picture.empty()) {
-        files.copyBeside(picture, picture); // a picture of the program folder
+        files.copyBeside(picture, picture); // a shipped picture
         out.line("<BR><CENTER><IMG SRC=\"" + picture + "\"></CENTER>");
     }
     writeBar(out, style, files, true);
@@ -198,10 +198,10 @@ void exportDeckText(const Path& path, const Deck& deck, const SettingsRecord& se
     writeReportFile(path, deckText(deck, settings, stamp));
 }
 
-void exportDeckHtml(const Path& path, const Deck& deck, const HtmlStyleRecord& style, const Path& programFolder)
+void exportDeckHtml(const Path& path, const Deck& deck, const HtmlStyleRecord& style, const Folders& folders)
 {
     FileSink out(path);
-    writeDeckHtml(out, deck, style, pageFilesBeside(path, programFolder));
+    writeDeckHtml(out, deck, style, pageFilesBeside(path, folders));
     out.close();
 }
 

@@ -32,12 +32,11 @@ std::string proposedDeckHtmlName(const std::string& deckName);
 
 std::string deckText(const Deck& deck, const SettingsRecord& settings, const ReportStamp& stamp);
 
-// Writes the page, copying its pictures through `files`; affiliation pictures come from the
-// program folder. Header and footer failures throw FileError, leaving what was written.
+// Writes the page, copying its pictures through `files`; affiliation pictures are shipped ones. Header and footer failures throw FileError, leaving what was written.
 void writeDeckHtml(ReportSink& out, const Deck& deck, const HtmlStyleRecord& style, const PageFiles& files);
 
 // The two exports to files, replacing any file of that name.
 void exportDeckText(const Path& path, const Deck& deck, const SettingsRecord& settings, const ReportStamp& stamp);
-void exportDeckHtml(const Path& path, const Deck& deck, const HtmlStyleRecord& style, const Path& programFolder);
+void exportDeckHtml(const Path& path, const Deck& deck, const HtmlStyleRecord& style, const Folders& folders);
 
 } // namespace strakon

@@ -54,24 +54,19 @@ std::vector<std::string> readTextLines(const Path& path)
 
 void copyPictureIfAbsent(const Path& source, const Path& target)
 {
-    if (fileExists(target))
-        return;
     try {
-        const std::vector<std::uint8_t> bytes = readWholeFile(source, kMaxPageFileBytes);
-        FileCreation copy(target, 1);
-        copy.file().writeMany(0, bytes);
-        copy.commit(); // a file that appeared meanwhile is still never replaced
+        copyFileIfAbsent(source, target, kMaxPageFileBytes);
     } catch (const FileError&) {
     }
 }
 
-PageFiles pageFilesBeside(const Path& pagePath, const Path& programFolder)
+PageFiles pageFilesBeside(const Path& pagePath, const Folders& folders)
 {
     const Path folder = pagePath.folder();
     return {
-        [programFolder](const std::string& stored) { return readTextLines(storedFile(stored, programFolder)); },
-        [folder, programFolder](const std::string& stored, const std::string& name) {
-            copyPictureIfAbsent(storedFile(stored, programFolder), folder / Path::fromText(name));
+        [folders](const std::string& stored) { return readTextLines(storedFile(stored, folders)); },
+        [folder, folders](const std::string& stored, const std::string& name) {
+            copyPictureIfAbsent(storedFile(stored, folders), folder / Path::fromText(name));
         },
     };
 }

@@ -3,6 +3,7 @@
 // Where report text goes: a string for the tests, a file for the program. Text and HTML reports
 // end every line with CR LF.
 
+#include "core/app/folders.h"
 #include "core/io/record_file.h"
 
 #include <functional>
@@ -54,13 +55,13 @@ void copyPictureIfAbsent(const Path& source, const Path& target);
 
 // What an HTML page needs besides its own text: the lines of its header and footer files, and
 // copying a picture beside the page under a plain file name. Files are named as the HTML style
-// stores them: a full path, or a bare name of the program folder.
+// stores them: a full path, or a bare name of a shipped file.
 struct PageFiles {
     std::function<std::vector<std::string>(const std::string& stored)> readLines;
     std::function<void(const std::string& stored, const std::string& name)> copyBeside;
 };
 // The real ones for a page written to `pagePath`.
-PageFiles pageFilesBeside(const Path& pagePath, const Path& programFolder);
+PageFiles pageFilesBeside(const Path& pagePath, const Folders& folders);
 
 // Splits at every CR LF; an empty text is one empty line.
 std::vector<std::string> splitCrLf(const std::string& text);

@@ -253,10 +253,10 @@ void exportSetReportText(const Path& path, SetReport report, const SetReportData
 }
 
 void exportSetReportHtml(const Path& path, SetReport report, const SetReportData& data, const HtmlStyleRecord& style,
-                         const Path& programFolder)
+                         const Folders& folders)
 {
     FileSink out(path);
-    writeSetReportHtml(out, report, data, style, pageFilesBeside(path, programFolder));
+    writeSetReportHtml(out, report, data, style, pageFilesBeside(path, folders));
     out.close();
 }
 

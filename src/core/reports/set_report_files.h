@@ -42,6 +42,6 @@ void writeSetReportHtml(ReportSink& out, SetReport report, const SetReportData& 
 
 void exportSetReportText(const Path& path, SetReport report, const SetReportData& data, const ReportStamp& stamp);
 void exportSetReportHtml(const Path& path, SetReport report, const SetReportData& data, const HtmlStyleRecord& style,
-                         const Path& programFolder);
+                         const Folders& folders);
 
 } // namespace strakon

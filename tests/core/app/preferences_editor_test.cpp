@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace strakon {
 namespace {
 
@@ -33,6 +35,23 @@ TEST(PreferencesEditor, TournamentRulesPutBackTheirLimits)
     EXPECT_EQ(60, s.MaxDeck); // unticking keeps the limits
 }
 
+// Wallpapers are the .bmp and .jpg pictures the program has: its own and the shipped ones.
+TEST(PreferencesEditor, WallpaperChoices)
+{
+    ProgramFolder dir{ProgramFolder::Installed{}};
+    std::filesystem::create_directories(dir.folders().program.native());
+    for (const char* shared : {"Steel.bmp", "Plates.jpg", "mine.jpg", "3dbar.gif"})
+        dir.writeBytes(dir.sharedFile(shared), {1});
+    for (const char* own : {"Mine.jpg", "own.BMP", "Caf\xc3\xa9.jpg", "\xe6\x97\xa5.jpg"})
+        dir.writeBytes(dir.programFile(own), {1});
+    // Each name once, in name order; a name the program's text cannot hold is not offered.
+    EXPECT_EQ((std::vector<std::string>{"Caf\xe9.jpg", "Mine.jpg", "Plates.jpg", "Steel.bmp"}),
+              wallpaperChoices(dir.folders()));
+    // Portable, the program folder has them all.
+    EXPECT_EQ((std::vector<std::string>{"Caf\xe9.jpg", "Mine.jpg"}),
+              wallpaperChoices(Folders::forProgramFolder(dir.folders().program)));
+}
+
 TEST(PreferencesEditor, StyleNames)
 {
     const char* expected[] = {"Regular", "Bold", "Italic", "Bold/Italic", ""};
@@ -56,7 +75,7 @@ protected:
 TEST_F(SavePreferences, WritesBothFilesAndDropsUntickedFileNames)
 {
     state.settings.Standard.size = 14;
-    HtmlStyleRecord style = HtmlStyleRecord::defaults(dir.folders().program);
+    HtmlStyleRecord style = HtmlStyleRecord::defaults(dir.folders());
     style.HeaderFile = "/h.txt";
     style.UseHeader = false;
     style.FooterFile = "/f.txt";

@@ -78,7 +78,7 @@ TEST(Preferences, DamagedFilesEndWithTheFileErrorAndStayAsTheyWere)
 TEST(Preferences, HtmlStyleRoundTripsThroughItsFile)
 {
     ProgramFolder dir;
-    HtmlStyleRecord style = HtmlStyleRecord::defaults(dir.folders().program);
+    HtmlStyleRecord style = HtmlStyleRecord::defaults(dir.folders());
     style.LinkColor = 0x123456;
     style.UseFooter = true;
     style.FooterFile = "/tmp/footer.txt";

@@ -150,7 +150,7 @@ TEST(HtmlStyleRecord, DefaultsEncodeToTheFixedLayout)
     lay32(b, 12, 0x0000FF);
     layText(b, 528, "/games/DeckBuilder/3dbar.gif");
 
-    const HtmlStyleRecord style = HtmlStyleRecord::defaults("/games/DeckBuilder");
+    const HtmlStyleRecord style = HtmlStyleRecord::defaults(Folders::forProgramFolder("/games/DeckBuilder"));
     const auto bytes = style.encode();
     EXPECT_EQ(b, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace strakon {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
     expected.InstalledSets[0] = "Limited.set";
     const auto expectedBytes = expected.encode();
     EXPECT_EQ(std::vector<std::uint8_t>(expectedBytes.begin(), expectedBytes.end()), dir.readBytes(dir.programFile("settings.mbs")));
-    const auto styleBytes = HtmlStyleRecord::defaults(dir.folders().program).encode();
+    const auto styleBytes = HtmlStyleRecord::defaults(dir.folders()).encode();
     EXPECT_EQ(std::vector<std::uint8_t>(styleBytes.begin(), styleBytes.end()), dir.readBytes(dir.programFile("html.mbs")));
 
     EXPECT_EQ("2.00e", readIndexVersion(dir.folders()));
@@ -241,6 +242,38 @@ TEST_F(Startup, FirstRunWithoutLimitedEndsWithFileNotFoundAndNoIndex)
     EXPECT_EQ("File not found", startupError(state));
     EXPECT_TRUE(fileExists(dir.programFile("settings.mbs")));
     EXPECT_FALSE(fileExists(indexPath(dir.folders())));
+}
+
+// Every file and folder below `folder`, with the size of each file.
+std::map<std::string, std::uintmax_t> tree(const Path& folder)
+{
+    std::map<std::string, std::uintmax_t> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.native()))
+        found[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return found;
+}
+
+TEST(InstalledStartup, TheFirstStartWorksInTheUsersFolderAndWritesNothingElse)
+{
+    ProgramFolder dir{ProgramFolder::Installed{}};
+    dir.writeSampleSet("Limited", {card("Atlas", "ISMech"), card("Zeus", "ISMech")});
+    dir.writeBytes(dir.sharedFile("3dbar.gif"), {1});
+    const auto installed = tree(dir.rootFile("usr"));
+
+    AppState state = dir.state();
+    runStartup(state);
+    EXPECT_EQ((std::vector<std::string>{"Atlas", "Zeus"}), state.cardList.names());
+    for (const char* file : {"settings.mbs", "html.mbs", "cards.mbd"})
+        EXPECT_TRUE(fileExists(dir.programFile(file))) << file;
+    EXPECT_EQ(dir.sharedFile("3dbar.gif").native(), state.htmlStyle.BarFile); // the shipped bar
+    EXPECT_EQ(installed, tree(dir.rootFile("usr")));
+
+    // The next start finds the index it made.
+    const auto index = dir.readBytes(indexPath(dir.folders()));
+    AppState next = dir.state();
+    runStartup(next);
+    EXPECT_EQ(state.cardList.names(), next.cardList.names());
+    EXPECT_EQ(index, dir.readBytes(indexPath(dir.folders())));
 }
 
 } // namespace

@@ -114,8 +114,8 @@ struct Pictures {
     CardPaintInputs inputs(std::function<int(int)> random = [](int) { return 0; })
     {
         CardPaintInputs in;
-        in.programFolder = "/prog";
-        in.artFolder = "/art";
+        in.folders = Folders::forProgramFolder("/prog");
+        in.folders.art = "/art";
         in.random = std::move(random);
         in.loadPicture = [this](const Path& picture) -> std::optional<Image> {
             const std::string& path = picture.native();

@@ -124,7 +124,8 @@ TEST(CrashSafety, RebuildKeepsTheOldIndexUntilTheNewIsWhole)
     rebuildIndex(state);
     const Path index = dir.programFile("cards.mbd");
     const auto before = dir.readBytes(index);
-    const Folders otherArt{dir.folders().program, Path::fromNative(dir.folders().art.native() + "2")};
+    Folders otherArt = dir.folders();
+    otherArt.art = Path::fromNative(dir.folders().art.native() + "2");
     std::filesystem::create_directory(otherArt.art.native());
     std::filesystem::copy_file(dir.artFile("Limited.set").native(), (otherArt.art / "Limited.set").native());
     ProgramFolder scratch;

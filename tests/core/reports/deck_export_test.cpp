@@ -128,7 +128,7 @@ struct FakeFiles {
 
 HtmlStyleRecord styleWithEverything()
 {
-    HtmlStyleRecord style = HtmlStyleRecord::defaults("/prog");
+    HtmlStyleRecord style = HtmlStyleRecord::defaults(Folders::forProgramFolder("/prog"));
     style.BGColor = 0x123456;
     style.UseHeader = true;
     style.HeaderFile = "/style/head.txt";
@@ -211,7 +211,7 @@ TEST(DeckHtml, PlainStyleGenericAffiliationAndBattleArmorPrefix)
     deck.counters[BAQty] = "2";
     FakeFiles fake;
     StringSink out;
-    writeDeckHtml(out, deck, HtmlStyleRecord::defaults("/prog"), fake.files());
+    writeDeckHtml(out, deck, HtmlStyleRecord::defaults(Folders::forProgramFolder("/prog")), fake.files());
     const std::string& page = out.text;
     EXPECT_NE(page.find("<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#000000\" LINK=\"#00FF00\" VLINK=\"#FF0000\" "
                         "ALINK=\"#FF0000\">\r\n<CENTER><H1>Armor</H1></CENTER>\r\n"
@@ -240,12 +240,12 @@ TEST(DeckHtml, FilesBesideThePage)
     const Path page = folder.artFile("page.html");
     write(folder.artFile("cw.gif"), "kept"); // already beside the page: never replaced
 
-    HtmlStyleRecord style = HtmlStyleRecord::defaults(folder.folders().program);
+    HtmlStyleRecord style = HtmlStyleRecord::defaults(folder.folders());
     style.UseHeader = true;
     style.HeaderFile = folder.programFile("head.txt").native();
     style.UseBGImage = true;
     style.BGImageFile = folder.programFile("missing.jpg").native(); // a failed copy is silent
-    exportDeckHtml(page, smallDeck(), style, folder.folders().program);
+    exportDeckHtml(page, smallDeck(), style, folder.folders());
 
     const auto text = [&folder](const Path& path) {
         const auto bytes = folder.readBytes(path);
@@ -260,7 +260,7 @@ TEST(DeckHtml, FilesBesideThePage)
     style.HeaderFile = folder.programFile("gone.txt").native();
     const Path second = folder.artFile("second.html");
     try {
-        exportDeckHtml(second, smallDeck(), style, folder.folders().program);
+        exportDeckHtml(second, smallDeck(), style, folder.folders());
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.kind(), FileError::Kind::NotFound);

@@ -125,7 +125,7 @@ std::string page(SetReport report, const SetReportData& data)
     StringSink out;
     const PageFiles files{[](const std::string&) { return std::vector<std::string>(); },
                           [](const std::string&, const std::string&) {}};
-    writeSetReportHtml(out, report, data, HtmlStyleRecord::defaults("/prog"), files);
+    writeSetReportHtml(out, report, data, HtmlStyleRecord::defaults(Folders::forProgramFolder("/prog")), files);
     return out.text;
 }
 
