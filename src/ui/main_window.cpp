@@ -23,6 +23,7 @@
 #include "core/catalogue/custom_install.h"
 #include "ui/custom_card_form.h"
 #include "ui/custom_card_merge_form.h"
+#include "ui/deck_charts.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
@@ -261,6 +262,7 @@ void MainWindow::buildMenu()
     options->addAction("Fi&lter", this, &MainWindow::FilterButtonClick);
     ReinstallSet1 = options->addMenu("&Install Set");
     options->addAction("&Sample Draw", this, &MainWindow::SampleDraw1Click);
+    options->addAction("&Deck Charts", this, &MainWindow::DeckCharts1Click);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&About", this, [this] { aboutForm_->exec(); });
@@ -269,6 +271,17 @@ void MainWindow::buildMenu()
             updateForm_->Background->setPicture(wallpapers_.front()->picture());
         updateForm_->exec();
     });
+}
+
+void MainWindow::DeckCharts1Click()
+{
+    if (!deckCharts_) {
+        deckCharts_ = new DeckCharts(state_, this);
+        connect(this, &MainWindow::deckShown, deckCharts_, &DeckCharts::refresh);
+    }
+    deckCharts_->show();
+    deckCharts_->raise();
+    deckCharts_->activateWindow();
 }
 
 void MainWindow::PrintSet1Click()

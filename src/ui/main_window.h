@@ -30,6 +30,7 @@ class Trades;
 class CustomCardForm;
 class CustomCardMergeForm;
 class CardQtyForm;
+class DeckCharts;
 class DragList;
 class DrawForm;
 struct Deck;
@@ -51,6 +52,7 @@ struct TradesPage;
 // The main window: the tool bar, the simulated card, the five pages and the status bar. It shows
 // the program's state and hands every event to the core.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
 public:
     explicit MainWindow(const Folders& folders, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -101,6 +103,9 @@ public:
     void showCardNamed(const std::string& name);
     const std::optional<CardRecord>& currentCard() const { return currentCard_; }
     void SampleDraw1Click();
+    // "Deck Charts": a window beside this one that follows the deck.
+    void DeckCharts1Click();
+    DeckCharts* deckCharts() const { return deckCharts_; }
     QUndoStack* undoStack() const { return undoStack_; }
     // The file dialogs, replaceable by tests: a chosen path, or empty.
     std::function<QString()> chooseOpenFile;
@@ -150,6 +155,10 @@ public:
     QMenu* RecentDecks1;
     CardView* PaintBox1;
     QPlainTextEdit* Memo3;
+
+signals:
+    // The deck as shown has changed: every change of the deck passes through here.
+    void deckShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -204,6 +213,7 @@ private:
     CustomCardMergeForm* customCardMergeForm_;
     PrintSetForm* printSetForm_;
     PrintTradeForm* printTradeForm_;
+    DeckCharts* deckCharts_ = nullptr; // made when first opened
     QUndoStack* undoStack_;
     Path startupDeck_;
     std::string headingName_; // the deck name the deck list's heading last took
