@@ -6,6 +6,7 @@
 #include "core/display/card_layout.h"
 #include "core/io/file_error.h"
 #include "qt/appearance.h"
+#include "ui/window_size.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -44,7 +45,7 @@ QChartView* viewOf(QChart* chart, QWidget* parent)
 {
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(280, 220);
+    view->setMinimumSize(240, 190);
     return view;
 }
 
@@ -59,12 +60,12 @@ QValueAxis* countAxis(const QString& title)
 }
 
 // Copies are whole: the axis steps by the smallest of 1, 2, 5, 10, 20, 50, ... that reaches the
-// top in at most ten steps.
+// top in at most five steps, few enough for their labels to show in a small window.
 int countStep(int most)
 {
     for (int scale = 1;; scale *= 10)
         for (int step : {scale, 2 * scale, 5 * scale})
-            if (most <= 10 * step)
+            if (most <= 5 * step)
                 return step;
 }
 
@@ -82,7 +83,7 @@ QList<qreal> valuesOf(const std::vector<int>& numbers) { return QList<qreal>(num
 DeckCharts::DeckCharts(const AppState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state)
 {
     setWindowTitle("Deck Charts");
-    resize(780, 620);
+    resizeWithinScreen(this, {820, 660});
 
     QChart* cost = newChart("Cost curve");
     CostSeries = new QBarSeries;
@@ -92,6 +93,7 @@ DeckCharts::DeckCharts(const AppState& state, QWidget* parent) : QWidget(parent,
         set->setBorderColor(Qt::transparent);
         CostSeries->append(set);
     }
+    CostSeries->setBarWidth(0.9);
     CopiesSeries = new QLineSeries;
     CopiesSeries->setName("All cards");
     CopiesSeries->setPen(QPen(Qt::black, 2));
@@ -110,9 +112,10 @@ DeckCharts::DeckCharts(const AppState& state, QWidget* parent) : QWidget(parent,
 
     QChart* kinds = newChart("Card types");
     KindSeries = new QPieSeries;
-    KindSeries->setPieSize(0.6);
+    KindSeries->setPieSize(0.8);
     kinds->addSeries(KindSeries);
-    kinds->legend()->hide();
+    // The legend names the slices: labels beside a small pie would not fit.
+    kinds->legend()->setAlignment(Qt::AlignRight);
 
     QChart* speeds = newChart("Speed");
     SpeedSeries = new QStackedBarSeries;
@@ -191,7 +194,6 @@ void DeckCharts::refresh()
             QPieSlice* slice = KindSeries->append(QString("%1: %2").arg(kCardKindNames[kind]).arg(b.kinds[kind]),
                                                   b.kinds[kind]);
             slice->setColor(kKindColors[kind]);
-            slice->setLabelVisible(true);
         }
         const auto& bySpeed = b.speeds[kind];
         if (std::all_of(bySpeed.begin(), bySpeed.end(), [](int n) { return n == 0; }))
