@@ -69,11 +69,12 @@ int countStep(int most)
                 return step;
 }
 
+// The top lies above the tallest bar, so that the points of the line on it show whole.
 void fitCountAxis(QValueAxis* axis, int most)
 {
-    const int step = countStep(most);
+    const int step = countStep(most + 1);
     axis->setTickInterval(step);
-    axis->setRange(0, std::max(1, (most + step - 1) / step) * step);
+    axis->setRange(0, (most / step + 1) * step);
 }
 
 QList<qreal> valuesOf(const std::vector<int>& numbers) { return QList<qreal>(numbers.begin(), numbers.end()); }
