@@ -37,6 +37,7 @@ struct Deck;
 struct DeckDialogs;
 class ErrorForm;
 class FilterGaugeForm;
+class HelpWindow;
 class NoUserForm;
 class PrintSetForm;
 class PrintTradeForm;
@@ -106,6 +107,10 @@ public:
     // "Deck Charts": a window beside this one that follows the deck.
     void DeckCharts1Click();
     DeckCharts* deckCharts() const { return deckCharts_; }
+    // "Contents" (F1): the guide, at the section of the page showing.
+    void Contents1Click();
+    HelpWindow* helpWindow() const { return helpWindow_; }
+    Path helpFolder;
     QUndoStack* undoStack() const { return undoStack_; }
     // The file dialogs, replaceable by tests: a chosen path, or empty.
     std::function<QString()> chooseOpenFile;
@@ -214,6 +219,7 @@ private:
     PrintSetForm* printSetForm_;
     PrintTradeForm* printTradeForm_;
     DeckCharts* deckCharts_ = nullptr; // made when first opened
+    HelpWindow* helpWindow_ = nullptr;
     QUndoStack* undoStack_;
     Path startupDeck_;
     std::string headingName_; // the deck name the deck list's heading last took
