@@ -165,7 +165,12 @@ void DeckCharts::refresh()
                      .arg(b.missing)
                      .arg(b.missing == 1 ? "copy" : "copies", b.missing == 1 ? "is" : "are");
     Note->setText(notes.join("\n"));
+    showCostCurve(b);
+    showKindsAndSpeeds(b);
+}
 
+void DeckCharts::showCostCurve(const DeckBreakdown& b)
+{
     QStringList costs;
     std::vector<std::vector<int>> needing(kResourceKindCount);
     QList<QPointF> copies;
@@ -186,7 +191,10 @@ void DeckCharts::refresh()
     }
     CopiesSeries->replace(copies);
     fitCountAxis(costCount_, most);
+}
 
+void DeckCharts::showKindsAndSpeeds(const DeckBreakdown& b)
+{
     KindSeries->clear();
     SpeedSeries->clear();
     std::array<int, kSpeedCount> speedTotals{};

@@ -13,6 +13,7 @@ class QValueAxis;
 namespace strakon {
 
 struct AppState;
+struct DeckBreakdown;
 
 // "Deck Charts": the deck's cost curve by the resources its cards need, its card kinds and its
 // speeds, in a window of its own beside the main window. It draws the deck anew at every change
@@ -34,6 +35,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showCostCurve(const DeckBreakdown& b);
+    void showKindsAndSpeeds(const DeckBreakdown& b);
+
     const AppState& state_;
     QBarCategoryAxis* costAxis_;
     QValueAxis* costCount_;
