@@ -23,6 +23,8 @@
 #include "core/catalogue/custom_install.h"
 #include "ui/custom_card_form.h"
 #include "ui/custom_card_merge_form.h"
+#include "ui/deck_charts.h"
+#include "ui/help_window.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
@@ -73,6 +75,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
 {
     state_.folders = folders;
     state_.collation = systemCollation();
+    helpFolder = helpFolderOf(folders);
     setWindowTitle("Strakon Deck Builder");
     keepCentredOnScreen(this);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -263,14 +266,34 @@ void MainWindow::buildMenu()
     options->addAction("Fi&lter", this, &MainWindow::FilterButtonClick);
     ReinstallSet1 = options->addMenu("&Install Set");
     options->addAction("&Sample Draw", this, &MainWindow::SampleDraw1Click);
+    options->addAction("&Deck Charts", this, &MainWindow::DeckCharts1Click);
 
     QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction("&Contents", QKeySequence(Qt::Key_F1), this, &MainWindow::Contents1Click);
     help->addAction("&About", this, [this] { aboutForm_->exec(); });
     help->addAction("&Update Info", this, [this] {
         if (!state_.settings.Wallpaper.empty())
             updateForm_->Background->setPicture(wallpapers_.front()->picture());
         updateForm_->exec();
     });
+}
+
+void MainWindow::DeckCharts1Click()
+{
+    if (!deckCharts_) {
+        deckCharts_ = new DeckCharts(state_, this);
+        connect(this, &MainWindow::deckShown, deckCharts_, &DeckCharts::refresh);
+    }
+    deckCharts_->show();
+    deckCharts_->raise();
+    deckCharts_->activateWindow();
+}
+
+void MainWindow::Contents1Click()
+{
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->showTopic(helpFolder, helpTopicForPage(PageControl1->tabText(PageControl1->currentIndex())));
 }
 
 void MainWindow::PrintSet1Click()

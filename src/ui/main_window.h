@@ -30,12 +30,14 @@ class Trades;
 class CustomCardForm;
 class CustomCardMergeForm;
 class CardQtyForm;
+class DeckCharts;
 class DragList;
 class DrawForm;
 struct Deck;
 struct DeckDialogs;
 class ErrorForm;
 class FilterGaugeForm;
+class HelpWindow;
 class NoUserForm;
 class PrintSetForm;
 class PrintTradeForm;
@@ -51,6 +53,7 @@ struct TradesPage;
 // The main window: the tool bar, the simulated card, the five pages and the status bar. It shows
 // the program's state and hands every event to the core.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
 public:
     explicit MainWindow(const Folders& folders, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -108,6 +111,13 @@ public:
     void showCardNamed(const std::string& name);
     const std::optional<CardRecord>& currentCard() const { return currentCard_; }
     void SampleDraw1Click();
+    // "Deck Charts": a window beside this one that follows the deck.
+    void DeckCharts1Click();
+    DeckCharts* deckCharts() const { return deckCharts_; }
+    // "Contents" (F1): the guide, at the section of the page showing.
+    void Contents1Click();
+    HelpWindow* helpWindow() const { return helpWindow_; }
+    Path helpFolder;
     QUndoStack* undoStack() const { return undoStack_; }
     // The file dialogs, replaceable by tests: a chosen path, or empty.
     std::function<QString()> chooseOpenFile;
@@ -157,6 +167,10 @@ public:
     QMenu* RecentDecks1;
     CardView* PaintBox1;
     QPlainTextEdit* Memo3;
+
+signals:
+    // The deck as shown has changed: every change of the deck passes through here.
+    void deckShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -213,6 +227,8 @@ private:
     CustomCardMergeForm* customCardMergeForm_;
     PrintSetForm* printSetForm_;
     PrintTradeForm* printTradeForm_;
+    DeckCharts* deckCharts_ = nullptr; // made when first opened
+    HelpWindow* helpWindow_ = nullptr;
     QUndoStack* undoStack_;
     Path startupDeck_;
     std::string headingName_; // the deck name the deck list's heading last took

@@ -275,6 +275,7 @@ void MainWindow::showDeck()
     if (deckText(info->Memo2) != fromCp1252(deck.misc))
         info->Memo2->setPlainText(memoText(deck.misc));
     showDeckState();
+    emit deckShown();
 }
 
 void MainWindow::showDeckState()

@@ -1,6 +1,6 @@
-// screenshots: shows every page of the main window, of the Preferences and of the card filter, and
-// every dialog, offscreen, and writes each as a PNG, so that the look can be checked without a
-// display.
+// screenshots: shows every page of the main window, of the Preferences and of the card filter,
+// every dialog, the deck charts and the guide, offscreen, and writes each as a PNG, so that the look
+// can be checked without a display.
 //   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER
 
 #include "qt/appearance.h"
@@ -24,6 +24,8 @@
 #include "ui/error_form.h"
 #include "ui/filter_form.h"
 #include "ui/filter_gauge_form.h"
+#include "ui/deck_charts.h"
+#include "ui/help_window.h"
 #include "ui/no_user_form.h"
 #include "ui/main_window.h"
 
@@ -141,5 +143,20 @@ int main(int argc, char** argv)
         dialog->grab().save(out.filePath(QString(name) + ".png"));
         dialog->hide();
     }
+
+    // The windows beside the main window: the deck's charts, and the guide of the program folder
+    // at the section of the first page (a missing guide is not shown).
+    window.DeckCharts1Click();
+    QApplication::processEvents();
+    window.deckCharts()->grab().save(out.filePath("deck-charts.png"));
+    window.deckCharts()->hide();
+    window.helpFolder = strakon::Path::fromNative(argv[1]) / "help";
+    window.PageControl1->setCurrentIndex(0);
+    strakon::DialogSeam::messages = &told;
+    window.Contents1Click();
+    strakon::DialogSeam::messages = nullptr;
+    QApplication::processEvents();
+    if (window.helpWindow()->isVisible())
+        window.helpWindow()->grab().save(out.filePath("help.png"));
     return 0;
 }

@@ -41,8 +41,11 @@ Kind kindOf(const std::string& type)
 // Records written by other tools may leave a char field zero instead of a blank.
 bool blank(char c) { return c == ' ' || c == '\0'; }
 
+} // namespace
+
 std::optional<Color> resourceColor(char code)
 {
+    using namespace colors;
     switch (code) {
     case 'A': return Green;
     case 'L': return Navy;
@@ -52,6 +55,8 @@ std::optional<Color> resourceColor(char code)
     default: return std::nullopt;
     }
 }
+
+namespace {
 
 void polyline(Canvas& c, std::initializer_list<Point> points, Color color)
 {

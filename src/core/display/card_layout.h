@@ -41,6 +41,9 @@ struct CardPaintResult {
     MemoPlacement memo;
 };
 
+// The colour of a resource code ('A', 'L', 'M', 'P', 'T') on the card; nothing for another code.
+std::optional<Color> resourceColor(char code);
+
 // The picture loader's message for a picture that cannot be opened, in the system's characters.
 std::string cannotOpenFileMessage(const Path& picture);
 
