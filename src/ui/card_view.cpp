@@ -6,7 +6,7 @@ namespace strakon {
 
 CardView::CardView(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(198, 289);
+    resize(198, 289);
     image_ = QImage(198, 289, QImage::Format_RGB32);
     image_.fill(QColor(64, 64, 64));
 }
@@ -20,7 +20,7 @@ void CardView::setImage(const QImage& image)
 void CardView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.drawImage(rect(), image_);
 }
 
 } // namespace strakon

@@ -3,6 +3,7 @@
 #include "core/app/app_state.h"
 #include "core/catalogue/card_record.h"
 #include "core/deck/deck_order.h"
+#include "ui/card_text.h"
 #include "ui/page_layout.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QFrame;
 class QListWidget;
 class QMenu;
 class QTabWidget;
@@ -148,12 +150,15 @@ public:
     static constexpr int kTradePanelWidth = 50;
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
+    QFrame* Shape2; // the black frame around the card
     CardView* PaintBox1;
     QPlainTextEdit* Memo3;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildToolBar(QWidget* parent);
@@ -161,6 +166,12 @@ private:
     QWidget* buildStatusBar(QWidget* parent);
     void buildMenu();
     void connectCardLists();
+
+    // The window's size and place (main_window_layout.cpp).
+    void layOutWorkArea();
+    void openAtKeptPlace();
+    void keepPlace();
+    void keepLeastHeight();
 
     void applyAppearance();
     void showLists();
@@ -186,6 +197,9 @@ private:
     FormLabels formLabels_;
     std::vector<WallpaperPanel*> wallpapers_;
     PanelBar* statusBar_;
+    QWidget* workArea_;
+    int leastHeight_ = 0; // the window's least height when its layout last ran
+    CardText cardText_;
     std::vector<QListWidget*> cardLists_;
 
     ErrorForm* errorForm_;

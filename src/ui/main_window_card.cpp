@@ -8,6 +8,7 @@
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
 #include "qt/card_painter.h"
+#include "ui/card_text.h"
 #include "ui/card_view.h"
 #include "ui/drag_list.h"
 #include "ui/pages.h"
@@ -21,30 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextLayout>
 
 namespace strakon {
-namespace {
-
-// The lines the memo shows for `lines` wrapped at `width`.
-int wrappedLineCount(const QFont& font, const QStringList& lines, int width)
-{
-    int count = 0;
-    for (const QString& line : lines) {
-        QTextLayout layout(line, font);
-        layout.beginLayout();
-        int inLine = 0;
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(width);
-            ++inLine;
-        }
-        layout.endLayout();
-        count += std::max(1, inLine);
-    }
-    return count;
-}
-
-} // namespace
 
 // The current item of a card list is the card shown, whether the mouse or the keyboard moved it.
 void MainWindow::connectCardLists()
@@ -135,18 +114,9 @@ void MainWindow::paintCurrentCard()
     const PaintedCard result = paintCardImage(state_.folders, *currentCard_);
     PaintBox1->setImage(result.image);
 
-    const MemoPlacement& memo = result.memo;
-    if (memo.placed) {
-        // The memo's place is given in the coordinates of the card's panel.
-        Memo3->setGeometry(memo.left, memo.top, memo.width, memo.height);
-        Memo3->show();
-    }
-    QStringList lines;
-    for (const std::string& line : memo.lines)
-        lines << fromCp1252(line);
-    Memo3->setPlainText(lines.join("\n"));
-    const int shown = wrappedLineCount(Memo3->font(), lines, Memo3->width() - 2 * int(Memo3->document()->documentMargin()));
-    Memo3->setVerticalScrollBarPolicy(shown >= memo.scrollBarFromLines ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    cardText_.take(result.memo);
+    placeCardText(Memo3, cardText_, PaintBox1->geometry());
+    fillCardText(Memo3, cardText_);
 
     lastPaintError_ = result.missingPicture.value_or(Path());
     if (result.missingPicture)

@@ -1,7 +1,7 @@
 // screenshots: shows every page of the main window, of the Preferences and of the card filter, and
 // every dialog, offscreen, and writes each as a PNG, so that the look can be checked without a
-// display.
-//   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER
+// display. The main window has its designed size, or the size given (or the screen's, maximised).
+//   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER [WIDTHxHEIGHT | maximised]
 
 #include "qt/appearance.h"
 #include "ui/about_form.h"
@@ -37,14 +37,20 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        qWarning("usage: screenshots PROGRAM_FOLDER OUT_FOLDER");
+    const QStringList size = argc == 4 ? QString(argv[3]).split('x') : QStringList();
+    if (argc < 3 || argc > 4 || (argc == 4 && size != QStringList{"maximised"} && size.size() != 2)) {
+        qWarning("usage: screenshots PROGRAM_FOLDER OUT_FOLDER [WIDTHxHEIGHT | maximised]");
         return 2;
     }
     strakon::registerFontSubstitutions();
     const QDir out(argv[2]);
     strakon::MainWindow window(strakon::Folders::forProgramFolder(strakon::Path::fromNative(argv[1])));
-    window.show();
+    if (size.size() == 2)
+        window.resize(size[0].toInt(), size[1].toInt());
+    if (size == QStringList{"maximised"})
+        window.showMaximized();
+    else
+        window.show();
     window.FormShow();
     // A small deck, so that the deck pages have something to show; refusals are not shown.
     QStringList refusals;
