@@ -94,6 +94,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     undoStack_ = new QUndoStack(this);
     buildMenu();
     connectCardLists();
+    connectLargeCard();
     new UndoKeys(this);
 
     // The dialogs live for the whole run.
@@ -277,6 +278,25 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // After the window has painted, so that the progress window shows over it.
     QTimer::singleShot(0, this, &MainWindow::FormShow);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        keepLeastHeight();
+    return handled;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == workArea_)
+        layOutWorkArea();
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == PaintBox1 || watched == Memo3->viewport())) {
+        showLargeCard();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::FormShow()

@@ -27,6 +27,7 @@ class AppearanceForm;
 class BannedCardsForm;
 class CardView;
 class FilterForm;
+class LargeCardView;
 class SetTracking;
 class Trades;
 class CustomCardForm;
@@ -102,6 +103,9 @@ public:
     void showOutsideCard(const std::string& name);
     void showCardNamed(const std::string& name);
     const std::optional<CardRecord>& currentCard() const { return currentCard_; }
+    // The card shown large (a double-click on the card, or F3); it follows the card shown.
+    void showLargeCard();
+    LargeCardView* largeCard() const { return largeCard_; }
     void SampleDraw1Click();
     QUndoStack* undoStack() const { return undoStack_; }
     // The file dialogs, replaceable by tests: a chosen path, or empty.
@@ -150,9 +154,9 @@ public:
     static constexpr int kTradePanelWidth = 50;
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
-    QFrame* Shape2; // the black frame around the card
-    CardView* PaintBox1;
-    QPlainTextEdit* Memo3;
+    QFrame* Shape2 = nullptr; // the black frame around the card
+    CardView* PaintBox1 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -166,6 +170,7 @@ private:
     QWidget* buildStatusBar(QWidget* parent);
     void buildMenu();
     void connectCardLists();
+    void connectLargeCard();
 
     // The window's size and place (main_window_layout.cpp).
     void layOutWorkArea();
@@ -197,7 +202,7 @@ private:
     FormLabels formLabels_;
     std::vector<WallpaperPanel*> wallpapers_;
     PanelBar* statusBar_;
-    QWidget* workArea_;
+    QWidget* workArea_ = nullptr;
     int leastHeight_ = 0; // the window's least height when its layout last ran
     CardText cardText_;
     std::vector<QListWidget*> cardLists_;
@@ -223,6 +228,7 @@ private:
     std::string headingName_; // the deck name the deck list's heading last took
     bool exitConfirmed_ = false;
     std::optional<CardRecord> currentCard_;
+    LargeCardView* largeCard_ = nullptr; // made when first asked for
     Path lastPaintError_;
 };
 

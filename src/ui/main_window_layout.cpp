@@ -8,7 +8,6 @@
 #include "ui/card_view.h"
 #include "ui/pages.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLayout>
@@ -42,21 +41,6 @@ double cardScale(QSize extra)
 ScreenBox boxOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 } // namespace
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == workArea_ && event->type() == QEvent::Resize)
-        layOutWorkArea();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::LayoutRequest)
-        keepLeastHeight();
-    return handled;
-}
 
 void MainWindow::layOutWorkArea()
 {

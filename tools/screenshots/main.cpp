@@ -7,6 +7,7 @@
 #include "ui/about_form.h"
 #include "ui/add_user_form.h"
 #include "ui/card_qty_form.h"
+#include "ui/card_view.h"
 #include "ui/confirmation_form.h"
 #include "ui/custom_card_form.h"
 #include "ui/custom_card_merge_form.h"
@@ -24,6 +25,7 @@
 #include "ui/error_form.h"
 #include "ui/filter_form.h"
 #include "ui/filter_gauge_form.h"
+#include "ui/large_card_view.h"
 #include "ui/no_user_form.h"
 #include "ui/main_window.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
         return 2;
     }
     strakon::registerFontSubstitutions();
+    // The same stars on every card in every run, so that two runs compare pixel for pixel.
+    strakon::CardView::nextStars = [] { return 1u; };
     const QDir out(argv[2]);
     strakon::MainWindow window(strakon::Folders::forProgramFolder(strakon::Path::fromNative(argv[1])));
     if (size.size() == 2)
@@ -88,6 +92,12 @@ int main(int argc, char** argv)
     window.ListBoxClick(cards);
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
+
+    // The card shown large, as large as the screen allows.
+    window.showLargeCard();
+    QApplication::processEvents();
+    window.largeCard()->grab().save(out.filePath("large-card.png"));
+    window.largeCard()->hide();
 
     strakon::AppearanceForm* prefs = window.appearanceForm();
     prefs->show();
