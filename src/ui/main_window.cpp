@@ -81,8 +81,8 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     QApplication::setFont(arial);
 
     auto* client = new QWidget(this);
-    // The window is at least as large as designed, and as tall as its rows: a status bar whose
-    // panels need two rows makes it taller.
+    // The window is at least 632 x 425 inside, and as tall as its rows: a status bar whose panels
+    // need two rows makes it taller.
     client->setMinimumWidth(kClientWidth);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);

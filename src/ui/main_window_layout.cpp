@@ -19,7 +19,7 @@
 namespace strakon {
 namespace {
 
-// The work area as designed, and what it holds.
+// The work area at the window's least size, and what it holds.
 constexpr QSize kWorkArea(632, 375);
 constexpr QPoint kCardFrame(14, 42); // the black frame's corner; the card lies 6 pixels inside it
 constexpr int kCardFrameWidth = 6;
@@ -84,10 +84,10 @@ void MainWindow::openAtKeptPlace()
         if (screen != QGuiApplication::primaryScreen())
             screens.push_back(boxOf(screen->availableGeometry()));
     layout()->activate();
-    const QSize designed = minimumSize();
-    leastHeight_ = designed.height();
+    const QSize least = minimumSize();
+    leastHeight_ = least.height();
     const WindowPlace place =
-        openingPlace(readWindowPlace(state_.folders), designed.width(), designed.height(), screens);
+        openingPlace(readWindowPlace(state_.folders), least.width(), least.height(), screens);
     setGeometry(place.box.left, place.box.top, place.box.width, place.box.height);
     if (place.maximised)
         setWindowState(Qt::WindowMaximized);

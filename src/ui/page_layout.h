@@ -1,7 +1,7 @@
 #pragma once
 
-// Controls are placed at the positions they were designed at. In a window that grows, the ones
-// anchored to the edges move or stretch to take the extra room.
+// Controls are placed at fixed positions. In a window that grows, the ones anchored to the edges
+// move or stretch to take the extra room.
 
 #include <QLabel>
 #include <QWidget>
@@ -15,15 +15,15 @@ template <class W> W* place(W* widget, int x, int y, int w, int h)
     return widget;
 }
 
-// How a control follows the room its page has beyond its designed size: each edge moves by its
+// How a control follows the room its page has beyond its least size: each edge moves by its
 // fraction of the extra width (left, right) or height (top, bottom). {.right = 1, .bottom = 1}
 // stretches, {.left = 1, .right = 1} keeps to the right edge; all zero stays put.
 struct Follow {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The controls of a page that move or stretch, each with its designed rectangle. With no extra
-// room every one is back at that rectangle.
+// The controls of a page that move or stretch, each with its place at the least size. With no
+// extra room every one is back at that place.
 class Anchors {
 public:
     template <class W> W* add(W* widget, Follow follow)
@@ -34,7 +34,7 @@ public:
     void apply(QSize extra) const
     {
         for (const Item& item : items_) {
-            const QRect& d = item.designed;
+            const QRect& d = item.place;
             const auto moved = [](int edge, double fraction, int room) { return edge + qRound(fraction * room); };
             const int left = moved(d.x(), item.follow.left, extra.width());
             const int top = moved(d.y(), item.follow.top, extra.height());
@@ -47,7 +47,7 @@ public:
 private:
     struct Item {
         QWidget* widget;
-        QRect designed;
+        QRect place;
         Follow follow;
     };
     std::vector<Item> items_;

@@ -70,15 +70,15 @@ private slots:
         Fixture f;
         MainWindow& w = f.started();
         QCOMPARE(w.PaintBox1->size(), QSize(198, 289));
-        const QImage designed = w.PaintBox1->image();
-        QCOMPARE(designed.size(), pixelsOf(w.PaintBox1));
-        QCOMPARE(designed.devicePixelRatio(), w.PaintBox1->devicePixelRatioF());
+        const QImage least = w.PaintBox1->image();
+        QCOMPARE(least.size(), pixelsOf(w.PaintBox1));
+        QCOMPARE(least.devicePixelRatio(), w.PaintBox1->devicePixelRatioF());
 
         w.resize(w.size() + QSize(400, 300));
         QTRY_VERIFY(w.PaintBox1->height() > 289);
         const QImage larger = w.PaintBox1->image();
         QCOMPARE(larger.size(), pixelsOf(w.PaintBox1));
-        expectSameStars(designed, larger);
+        expectSameStars(least, larger);
     }
 
     void aDoubleClickOrF3ShowsTheCardLarge()

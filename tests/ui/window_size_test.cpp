@@ -1,4 +1,4 @@
-// The main window at its designed size and larger: what takes the extra room, and the window's
+// The main window at its least size and larger: what takes the extra room, and the window's
 // place kept from one run to the next.
 
 #include "core/app/window_place.h"
@@ -34,8 +34,8 @@ struct Fixture : WindowFixture {
     }
 };
 
-// The controls that move or stretch in a larger window, at their designed rectangles.
-std::vector<std::pair<QWidget*, QRect>> designedPlaces(MainWindow& w)
+// The controls that move or stretch in a larger window, where they are at the least size.
+std::vector<std::pair<QWidget*, QRect>> fixedPlaces(MainWindow& w)
 {
     return {
         {w.Shape2, {14, 42, 210, 301}},
@@ -71,13 +71,13 @@ class WindowSizeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void atItsDesignedSizeEveryControlIsWhereItWasDesigned()
+    void atItsLeastSizeEveryControlIsAtItsFixedPlace()
     {
         Fixture f;
         MainWindow& w = f.started();
         QTRY_COMPARE(w.centralWidget()->size(), QSize(632, 425));
         QCOMPARE(w.minimumSize(), w.size());
-        for (const auto& [control, place] : designedPlaces(w))
+        for (const auto& [control, place] : fixedPlaces(w))
             QCOMPARE(control->geometry(), place);
     }
 
@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(w.TabSheet5->CardsRec->geometry(), QRect(204, previous.bottom() + 23, previous.width(), 74));
         QCOMPARE(w.TabSheet5->RemoveButton->size(), QSize(60, 26));
 
-        // Back at its designed size, everything is where it was designed.
+        // Back at its least size, everything is at its fixed place.
         resizeInside(w, {632, 425});
-        for (const auto& [control, place] : designedPlaces(w))
+        for (const auto& [control, place] : fixedPlaces(w))
             QCOMPARE(control->geometry(), place);
     }
 
@@ -161,7 +161,7 @@ private slots:
     {
         Fixture f;
         {
-            // Nothing kept yet: the designed size, in the middle of the screen.
+            // Nothing kept yet: the least size, in the middle of the screen.
             MainWindow& w = f.started();
             const QRect screen = w.screen()->availableGeometry();
             QTRY_COMPARE(w.size(), w.minimumSize());

@@ -1,6 +1,6 @@
 // screenshots: shows every page of the main window, of the Preferences and of the card filter, and
 // every dialog, offscreen, and writes each as a PNG, so that the look can be checked without a
-// display. The main window has its designed size, or the size given (or the screen's, maximised).
+// display. The main window has its least size, or the size given (or the screen's, maximised).
 //   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER [WIDTHxHEIGHT | maximised]
 
 #include "qt/appearance.h"

@@ -71,10 +71,10 @@ void writeWindowPlace(const Folders& folders, const WindowPlace& place)
     replacement.commit();
 }
 
-WindowPlace openingPlace(const std::optional<WindowPlace>& kept, int designedWidth, int designedHeight,
+WindowPlace openingPlace(const std::optional<WindowPlace>& kept, int leastWidth, int leastHeight,
                          const std::vector<ScreenBox>& screens)
 {
-    WindowPlace place = kept.value_or(WindowPlace{{0, 0, designedWidth, designedHeight}, false});
+    WindowPlace place = kept.value_or(WindowPlace{{0, 0, leastWidth, leastHeight}, false});
     if (screens.empty())
         return place;
     ScreenBox& box = place.box;
@@ -82,8 +82,8 @@ WindowPlace openingPlace(const std::optional<WindowPlace>& kept, int designedWid
         return kept && holds(screen, box.left + box.width / 2, box.top + box.height / 2);
     });
     const ScreenBox& screen = home == screens.end() ? screens.front() : *home;
-    box.width = std::max(designedWidth, std::min(box.width, screen.width));
-    box.height = std::max(designedHeight, std::min(box.height, screen.height));
+    box.width = std::max(leastWidth, std::min(box.width, screen.width));
+    box.height = std::max(leastHeight, std::min(box.height, screen.height));
     if (home == screens.end()) {
         box.left = screen.left + (screen.width - box.width) / 2;
         box.top = screen.top + (screen.height - box.height) / 2;

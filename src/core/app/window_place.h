@@ -41,8 +41,8 @@ void writeWindowPlace(const Folders& folders, const WindowPlace& place);
 // Where the window opens, given the screens' available areas, the primary screen first. A kept
 // place stays on the screen that holds its centre, as large as that screen at most and moved
 // inside it; on no screen present, it is centred on the primary screen at that size. Without a
-// kept place the window opens at its designed size, centred. Never smaller than designed.
-WindowPlace openingPlace(const std::optional<WindowPlace>& kept, int designedWidth, int designedHeight,
+// kept place the window opens at its least size, centred. Never smaller than that.
+WindowPlace openingPlace(const std::optional<WindowPlace>& kept, int leastWidth, int leastHeight,
                          const std::vector<ScreenBox>& screens);
 
 } // namespace strakon

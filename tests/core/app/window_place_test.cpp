@@ -61,7 +61,7 @@ TEST(WindowPlace, DamagedFilesAreNoPlace)
 
 TEST(WindowPlace, OpensOnTheScreensPresent)
 {
-    // A primary screen and one to its right; the designed window is 632 x 443.
+    // A primary screen and one to its right; the window is at least 632 x 443.
     const std::vector<ScreenBox> screens = {{0, 0, 1920, 1040}, {1920, 0, 1280, 984}};
     const struct {
         const char* what;
@@ -74,7 +74,7 @@ TEST(WindowPlace, OpensOnTheScreensPresent)
         {"gone and larger than the primary", WindowPlace{{-3000, 0, 2560, 1400}, true}, {{0, 0, 1920, 1040}, true}},
         {"larger than its screen", WindowPlace{{1930, 10, 1600, 1200}, false}, {{1920, 0, 1280, 984}, false}},
         {"partly off its screen", WindowPlace{{1500, 700, 800, 600}, false}, {{1120, 440, 800, 600}, false}},
-        {"smaller than designed", WindowPlace{{100, 100, 300, 200}, false}, {{100, 100, 632, 443}, false}},
+        {"smaller than the window can be", WindowPlace{{100, 100, 300, 200}, false}, {{100, 100, 632, 443}, false}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.opening, openingPlace(c.kept, 632, 443, screens)) << c.what;
