@@ -81,9 +81,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     QApplication::setFont(arial);
 
     auto* client = new QWidget(this);
-    // The window is at least 632 x 425 inside, and as tall as its rows: a status bar whose panels
-    // need two rows makes it taller.
-    client->setMinimumWidth(kClientWidth);
+    // The window is as tall as its rows: a status bar whose panels need two rows makes it taller.
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -163,7 +161,8 @@ QWidget* MainWindow::buildToolBar(QWidget* parent)
 QWidget* MainWindow::buildWorkArea(QWidget* parent)
 {
     auto* area = new WallpaperPanel(parent); // Wallpaper4
-    area->setMinimumHeight(kClientHeight - kToolBarHeight - PanelBar::kRowHeight);
+    // The window's least size; it grows from there.
+    area->setMinimumSize(kClientWidth, kClientHeight - kToolBarHeight - PanelBar::kRowHeight);
     area->installEventFilter(this); // laid out anew for every size
     wallpapers_.push_back(area);
     workArea_ = area;

@@ -19,8 +19,7 @@
 namespace strakon {
 namespace {
 
-// The work area at the window's least size, and what it holds.
-constexpr QSize kWorkArea(632, 375);
+// What the work area holds at the window's least size.
 constexpr QPoint kCardFrame(14, 42); // the black frame's corner; the card lies 6 pixels inside it
 constexpr int kCardFrameWidth = 6;
 constexpr int kCardFrameRadius = 10;
@@ -44,7 +43,7 @@ ScreenBox boxOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; 
 
 void MainWindow::layOutWorkArea()
 {
-    const QSize extra = (workArea_->size() - kWorkArea).expandedTo(QSize(0, 0));
+    const QSize extra = (workArea_->size() - workArea_->minimumSize()).expandedTo(QSize(0, 0));
     const double scale = cardScale(extra);
     const int frameWidth = qRound(kCardFrameWidth * scale);
     const QRect card(kCardFrame + QPoint(frameWidth, frameWidth),
