@@ -50,7 +50,7 @@ int card(Arguments& args, AppState& state)
     Messages messages;
     std::optional<UserCardState> userState;
     if (selection.card) {
-        const PaintedCard painted = paintCardImage(state.folders, *selection.card);
+        const PaintedCard painted = paintCardImage(state.folders, *selection.card, newStars());
         if (png && !painted.image.save(shownPath(*png), "PNG"))
             throw UsageError("cannot write the --png file");
         if (painted.missingPicture)

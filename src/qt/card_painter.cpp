@@ -9,10 +9,12 @@
 
 namespace strakon {
 
-PaintedCard paintCardImage(const Folders& folders, const CardRecord& card)
+std::uint32_t newStars() { return std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+PaintedCard paintCardImage(const Folders& folders, const CardRecord& card, std::uint32_t stars, QSize pixels)
 {
-    QtCanvas canvas(198, 289);
-    std::mt19937 random(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    QtCanvas canvas(kCardWidth, kCardHeight, pixels);
+    std::mt19937 random(stars);
     CardPaintInputs inputs;
     inputs.folders = folders;
     inputs.loadPicture = [](const Path& path) -> std::optional<Image> {

@@ -5,18 +5,26 @@
 #include "core/display/card_layout.h"
 
 #include <QImage>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace strakon {
 
-// The simulated card painted into a 198 x 289 picture, with the place and lines of its text memo
-// and the missing picture that stopped the painting.
+// The simulated card painted into a picture, with the place and lines of its text memo and the
+// missing picture that stopped the painting.
 struct PaintedCard {
     QImage image;
     MemoPlacement memo;
     std::optional<Path> missingPicture;
 };
-PaintedCard paintCardImage(const Folders& folders, const CardRecord& card);
+
+// The card's stars come from a seed: the same seed paints the same stars, at any size.
+std::uint32_t newStars();
+
+// Paints the card into a picture of `pixels`: its own 198 x 289, or more for a card shown larger
+// or on a screen of more pixels per point, where it is drawn at that size.
+PaintedCard paintCardImage(const Folders& folders, const CardRecord& card, std::uint32_t stars,
+                           QSize pixels = QSize(kCardWidth, kCardHeight));
 
 } // namespace strakon

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -37,13 +39,46 @@ QImage toQImage(const Image& image)
     return out;
 }
 
-QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::black); }
-
-void QtCanvas::fillRect(const Rect& r, Color fill)
+QtCanvas::QtCanvas(int width, int height, QSize pixels)
+    : width_(width), height_(height),
+      toPixels_(QTransform::fromScale(double(pixels.width()) / width, double(pixels.height()) / height)),
+      scaled_(pixels != QSize(width, height)), image_(pixels, QImage::Format_RGB32)
 {
-    QPainter p(&image_);
-    p.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colorFromStored(fill));
+    image_.fill(Qt::black);
 }
+
+QRect QtCanvas::pixelsOf(int left, int top, int right, int bottom) const
+{
+    const QPoint from = toPixels_.map(QPointF(left, top)).toPoint();
+    const QPoint to = toPixels_.map(QPointF(right, bottom)).toPoint();
+    return QRect(from, to - QPoint(1, 1));
+}
+
+QPoint QtCanvas::middleOf(Point p) const
+{
+    return QPoint(int(std::floor(toPixels_.m11() * (p.x + 0.5))), int(std::floor(toPixels_.m22() * (p.y + 0.5))));
+}
+
+void QtCanvas::fillPixels(const QRect& pixels, Color color)
+{
+    const QRect inside = pixels & image_.rect();
+    const QRgb rgb = rgbOf(color);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + inside.left(), row + inside.right() + 1, rgb);
+    }
+}
+
+void QtCanvas::beginShape(QPainter& painter) const
+{
+    painter.setTransform(toPixels_);
+    if (scaled_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0.5, 0.5);
+    }
+}
+
+void QtCanvas::fillRect(const Rect& r, Color fill) { fillPixels(pixelsOf(r.left, r.top, r.right, r.bottom), fill); }
 
 void QtCanvas::polygon(const std::vector<Point>& points, Color fill, Color outline)
 {
@@ -51,6 +86,7 @@ void QtCanvas::polygon(const std::vector<Point>& points, Color fill, Color outli
     for (const Point& pt : points)
         poly << QPoint(pt.x, pt.y);
     QPainter p(&image_);
+    beginShape(p);
     p.setPen(colorFromStored(outline));
     p.setBrush(colorFromStored(fill));
     p.drawPolygon(poly);
@@ -77,20 +113,18 @@ void QtCanvas::line(Point a, Point b, Color color)
     }
 }
 
-void QtCanvas::pixel(Point p, Color color)
-{
-    if (image_.valid(p.x, p.y))
-        image_.setPixel(p.x, p.y, rgbOf(color));
-}
+void QtCanvas::pixel(Point p, Color color) { fillPixels(pixelsOf(p.x, p.y, p.x + 1, p.y + 1), color); }
 
 Color QtCanvas::pixelAt(Point p) const
 {
-    return image_.valid(p.x, p.y) ? storedColor(QColor(image_.pixel(p.x, p.y))) : colors::Black;
+    const QPoint at = middleOf(p);
+    return image_.valid(at) ? storedColor(QColor(image_.pixel(at))) : colors::Black;
 }
 
 void QtCanvas::ellipse(const Rect& r, Color fill, Color outline)
 {
     QPainter p(&image_);
+    beginShape(p);
     p.setPen(colorFromStored(outline));
     p.setBrush(colorFromStored(fill));
     p.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
@@ -98,10 +132,13 @@ void QtCanvas::ellipse(const Rect& r, Color fill, Color outline)
 
 void QtCanvas::floodFill(Point start, Color border, Color fill)
 {
+    // On the picture's pixels: the border's canvas pixels cover whole picture pixels, so it holds
+    // the fill at any size as it does unscaled.
     const QRgb stop = rgbOf(border), paint = rgbOf(fill);
-    if (!image_.valid(start.x, start.y) || stop == paint)
+    const QPoint first = middleOf(start);
+    if (!image_.valid(first) || stop == paint)
         return;
-    std::vector<QPoint> pending{QPoint(start.x, start.y)};
+    std::vector<QPoint> pending{first};
     while (!pending.empty()) {
         const QPoint q = pending.back();
         pending.pop_back();
@@ -125,8 +162,9 @@ void QtCanvas::text(Point pt, const std::string& text, const FontSpec& font, Col
     const QString s = fromCp1252(text);
     const QFontMetrics m(f);
     const QRect box(pt.x, pt.y, m.horizontalAdvance(s), m.height());
+    fillPixels(pixelsOf(box.left(), box.top(), box.left() + box.width(), box.top() + box.height()), background);
     QPainter p(&image_);
-    p.fillRect(box, colorFromStored(background));
+    p.setTransform(toPixels_);
     p.setFont(f);
     p.setPen(colorFromStored(color));
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
@@ -135,12 +173,15 @@ void QtCanvas::text(Point pt, const std::string& text, const FontSpec& font, Col
 void QtCanvas::drawImage(Point topLeft, const Image& image)
 {
     QPainter p(&image_);
-    p.drawImage(QPoint(topLeft.x, topLeft.y), toQImage(image));
+    p.setTransform(toPixels_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(topLeft.x, topLeft.y, image.width, image.height), toQImage(image));
 }
 
 void QtCanvas::stretchImage(const Rect& r, const Image& image)
 {
     QPainter p(&image_);
+    p.setTransform(toPixels_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), toQImage(image));
 }

@@ -4,23 +4,49 @@
 
 namespace strakon {
 
-CardView::CardView(QWidget* parent) : QWidget(parent)
+CardView::CardView(QWidget* parent) : QWidget(parent) { resize(kCardWidth, kCardHeight); }
+
+PaintedCard CardView::showCard(const Folders& folders, const CardRecord& card)
 {
-    setFixedSize(198, 289);
-    image_ = QImage(198, 289, QImage::Format_RGB32);
-    image_.fill(QColor(64, 64, 64));
+    shown_ = Shown{folders, card, nextStars()};
+    update();
+    return paint();
 }
 
-void CardView::setImage(const QImage& image)
+void CardView::showSameCard(const CardView& other)
 {
-    image_ = image;
+    shown_ = other.shown_;
     update();
+    if (shown_)
+        paint();
+}
+
+QSize CardView::pixels() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
+
+PaintedCard CardView::paint()
+{
+    PaintedCard painted = paintCardImage(shown_->folders, shown_->card, shown_->stars, pixels());
+    image_ = painted.image;
+    image_.setDevicePixelRatio(devicePixelRatioF());
+    return painted;
+}
+
+void CardView::resizeEvent(QResizeEvent*)
+{
+    // A picture that cannot be found was told of when the card was first shown.
+    if (shown_)
+        paint();
 }
 
 void CardView::paintEvent(QPaintEvent*)
 {
+    if (shown_ && image_.size() != pixels())
+        paint(); // moved to a screen of other pixels per point
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    if (shown_)
+        p.drawImage(rect(), image_);
+    else
+        p.fillRect(rect(), QColor(64, 64, 64));
 }
 
 } // namespace strakon

@@ -10,6 +10,7 @@
 #include "ui/about_form.h"
 #include "ui/appearance_form.h"
 #include "ui/banned_forms.h"
+#include "ui/card_text.h"
 #include "ui/card_view.h"
 #include "ui/card_qty_form.h"
 #include "ui/deck_printing.h"
@@ -29,7 +30,6 @@
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
 #include "ui/print_trade_form.h"
-#include "ui/screen_centre.h"
 #include "ui/system_message.h"
 #include "ui/text_kind.h"
 #include "widgets/panel_bar.h"
@@ -77,8 +77,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     state_.collation = systemCollation();
     helpFolder = helpFolderOf(folders);
     setWindowTitle("Strakon Deck Builder");
-    keepCentredOnScreen(this);
-    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Every window of the program writes in Arial unless the preferences say otherwise.
     QFont arial("Arial");
     arial.setPointSize(8);
@@ -86,7 +85,6 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
 
     auto* client = new QWidget(this);
     // The window is as tall as its rows: a status bar whose panels need two rows makes it taller.
-    client->setFixedWidth(kClientWidth);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -97,6 +95,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     undoStack_ = new QUndoStack(this);
     buildMenu();
     connectCardLists();
+    connectLargeCard();
     new UndoKeys(this);
 
     // The dialogs live for the whole run.
@@ -118,8 +117,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     printTradeForm_ = new PrintTradeForm(state_, this);
     state_.progress = filterGaugeForm_;
     connectDeck();
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    openAtKeptPlace();
 }
 
 MainWindow::~MainWindow()
@@ -166,27 +164,16 @@ QWidget* MainWindow::buildToolBar(QWidget* parent)
 QWidget* MainWindow::buildWorkArea(QWidget* parent)
 {
     auto* area = new WallpaperPanel(parent); // Wallpaper4
-    area->setFixedHeight(kClientHeight - kToolBarHeight - PanelBar::kRowHeight);
+    // The window's least size; it grows from there.
+    area->setMinimumSize(kClientWidth, kClientHeight - kToolBarHeight - PanelBar::kRowHeight);
+    area->installEventFilter(this); // laid out anew for every size
     wallpapers_.push_back(area);
+    workArea_ = area;
 
-    auto* frame = place(new QFrame(area), 14, 42, 210, 301); // Shape2
-    frame->setStyleSheet("QFrame { background: black; border-radius: 10px; }");
+    Shape2 = new QFrame(area); // black, with round corners for the card's size
     PaintBox1 = new CardView(area);
-    PaintBox1->move(20, 48);
-    Memo3 = place(new QPlainTextEdit(area), 63, 230, 151, 92);
-    Memo3->setReadOnly(true);
-    Memo3->setFrameStyle(QFrame::NoFrame);
-    Memo3->setFocusPolicy(Qt::NoFocus);
-    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont memoFont("Times New Roman");
-    memoFont.setPixelSize(9);
-    Memo3->setFont(memoFont);
-    QPalette silver = Memo3->palette();
-    silver.setColor(QPalette::Base, QColor(192, 192, 192));
-    Memo3->setPalette(silver);
-    Memo3->hide();
-
-    PageControl1 = place(new QTabWidget(area), 228, 4, 400, 372);
+    Memo3 = makeCardTextMemo(area);
+    PageControl1 = new QTabWidget(area);
     TabSheet1 = new ConstructionPage(formLabels_, PageControl1);
     TabSheet2 = new StatisticsPage(formLabels_, PageControl1);
     TabSheet3 = new InformationPage(formLabels_, PageControl1);
@@ -210,7 +197,7 @@ QWidget* MainWindow::buildStatusBar(QWidget* parent)
     QFont narrow("Arial Narrow");
     narrow.setPointSize(8);
     statusBar_ = new PanelBar(narrow, parent);
-    statusBar_->setFixedWidth(kClientWidth); // known before the panels are placed
+    statusBar_->resize(kClientWidth, PanelBar::kRowHeight); // known before the panels are placed
     const int widths[] = {110, 70, 150, kTradePanelWidth};
     const char* const texts[] = {"Commander's Edition", "Uncommon", "Scrye Median Price", "Qty for trade"};
     for (std::size_t i = 0; i < StatusBar1.size(); ++i)
@@ -315,6 +302,25 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // After the window has painted, so that the progress window shows over it.
     QTimer::singleShot(0, this, &MainWindow::FormShow);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        keepLeastHeight();
+    return handled;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == workArea_)
+        layOutWorkArea();
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == PaintBox1 || watched == Memo3->viewport())) {
+        showLargeCard();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::FormShow()

@@ -3,6 +3,7 @@
 #include "core/app/app_state.h"
 #include "core/catalogue/card_record.h"
 #include "core/deck/deck_order.h"
+#include "ui/card_text.h"
 #include "ui/page_layout.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QFrame;
 class QListWidget;
 class QMenu;
 class QTabWidget;
@@ -25,6 +27,7 @@ class AppearanceForm;
 class BannedCardsForm;
 class CardView;
 class FilterForm;
+class LargeCardView;
 class SetTracking;
 class Trades;
 class CustomCardForm;
@@ -110,6 +113,9 @@ public:
     void showOutsideCard(const std::string& name);
     void showCardNamed(const std::string& name);
     const std::optional<CardRecord>& currentCard() const { return currentCard_; }
+    // The card shown large (a double-click on the card, or F3); it follows the card shown.
+    void showLargeCard();
+    LargeCardView* largeCard() const { return largeCard_; }
     void SampleDraw1Click();
     // "Deck Charts": a window beside this one that follows the deck.
     void DeckCharts1Click();
@@ -165,8 +171,9 @@ public:
     static constexpr int kTradePanelWidth = 50;
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
-    CardView* PaintBox1;
-    QPlainTextEdit* Memo3;
+    QFrame* Shape2 = nullptr; // the black frame around the card
+    CardView* PaintBox1 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
 
 signals:
     // The deck as shown has changed: every change of the deck passes through here.
@@ -175,6 +182,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildToolBar(QWidget* parent);
@@ -184,6 +193,13 @@ private:
     void addDeckListItems(QMenu* file);
     void importDeckListText(const QString& what, const std::string& utf8);
     void connectCardLists();
+    void connectLargeCard();
+
+    // The window's size and place (main_window_layout.cpp).
+    void layOutWorkArea();
+    void openAtKeptPlace();
+    void keepPlace();
+    void keepLeastHeight();
 
     void applyAppearance();
     void showLists();
@@ -209,6 +225,9 @@ private:
     FormLabels formLabels_;
     std::vector<WallpaperPanel*> wallpapers_;
     PanelBar* statusBar_;
+    QWidget* workArea_ = nullptr;
+    int leastHeight_ = 0; // the window's least height when its layout last ran
+    CardText cardText_;
     std::vector<QListWidget*> cardLists_;
 
     ErrorForm* errorForm_;
@@ -234,6 +253,7 @@ private:
     std::string headingName_; // the deck name the deck list's heading last took
     bool exitConfirmed_ = false;
     std::optional<CardRecord> currentCard_;
+    LargeCardView* largeCard_ = nullptr; // made when first asked for
     Path lastPaintError_;
 };
 

@@ -7,44 +7,24 @@
 #include "core/display/price_file.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
-#include "qt/card_painter.h"
+#include "ui/card_text.h"
 #include "ui/card_view.h"
 #include "ui/drag_list.h"
+#include "ui/large_card_view.h"
 #include "ui/pages.h"
 #include "ui/system_message.h"
 #include "widgets/lamp.h"
 #include "widgets/panel_bar.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextLayout>
 
 namespace strakon {
-namespace {
-
-// The lines the memo shows for `lines` wrapped at `width`.
-int wrappedLineCount(const QFont& font, const QStringList& lines, int width)
-{
-    int count = 0;
-    for (const QString& line : lines) {
-        QTextLayout layout(line, font);
-        layout.beginLayout();
-        int inLine = 0;
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(width);
-            ++inLine;
-        }
-        layout.endLayout();
-        count += std::max(1, inLine);
-    }
-    return count;
-}
-
-} // namespace
 
 // The current item of a card list is the card shown, whether the mouse or the keyboard moved it.
 void MainWindow::connectCardLists()
@@ -57,6 +37,29 @@ void MainWindow::connectCardLists()
             if (row >= 0)
                 CardListClick(list);
         });
+}
+
+void MainWindow::connectLargeCard()
+{
+    auto* large = new QAction(this);
+    large->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(large, &QAction::triggered, this, &MainWindow::showLargeCard);
+    addAction(large);
+    PaintBox1->setToolTip("Double-click, or F3, for a larger card");
+    PaintBox1->installEventFilter(this);
+    Memo3->viewport()->installEventFilter(this);
+}
+
+void MainWindow::showLargeCard()
+{
+    if (!PaintBox1->hasCard())
+        return;
+    if (!largeCard_)
+        largeCard_ = new LargeCardView(this);
+    largeCard_->follow(*PaintBox1, cardText_);
+    largeCard_->show();
+    largeCard_->raise();
+    largeCard_->activateWindow();
 }
 
 void MainWindow::CardListClick(QListWidget* list)
@@ -132,21 +135,13 @@ void MainWindow::showCardNamed(const std::string& name)
 
 void MainWindow::paintCurrentCard()
 {
-    const PaintedCard result = paintCardImage(state_.folders, *currentCard_);
-    PaintBox1->setImage(result.image);
+    const PaintedCard result = PaintBox1->showCard(state_.folders, *currentCard_);
 
-    const MemoPlacement& memo = result.memo;
-    if (memo.placed) {
-        // The memo's place is given in the coordinates of the card's panel.
-        Memo3->setGeometry(memo.left, memo.top, memo.width, memo.height);
-        Memo3->show();
-    }
-    QStringList lines;
-    for (const std::string& line : memo.lines)
-        lines << fromCp1252(line);
-    Memo3->setPlainText(lines.join("\n"));
-    const int shown = wrappedLineCount(Memo3->font(), lines, Memo3->width() - 2 * int(Memo3->document()->documentMargin()));
-    Memo3->setVerticalScrollBarPolicy(shown >= memo.scrollBarFromLines ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    cardText_.take(result.memo);
+    placeCardText(Memo3, cardText_, PaintBox1->geometry());
+    fillCardText(Memo3, cardText_);
+    if (largeCard_ && largeCard_->isVisible())
+        largeCard_->follow(*PaintBox1, cardText_);
 
     lastPaintError_ = result.missingPicture.value_or(Path());
     if (result.missingPicture)

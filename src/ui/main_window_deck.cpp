@@ -361,10 +361,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     bool mayClose = exitConfirmed_;
     if (!mayClose)
         guarded(this, [&] { mayClose = offerSaveOnClose(state_, deckDialogs()); });
-    if (mayClose)
-        event->accept();
-    else
+    if (!mayClose) {
         event->ignore(); // the player asked to save and the deck was not saved
+        return;
+    }
+    keepPlace();
+    event->accept();
 }
 
 void MainWindow::rememberDeck()

@@ -42,16 +42,18 @@ QToolButton* arrow(QWidget* parent, Qt::ArrowType type, const QString& text, int
 
 } // namespace
 
-ConstructionPage::ConstructionPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+ConstructionPage::ConstructionPage(FormLabels& labels, QWidget* parent) : Page(parent)
 {
+    // The two lists share the extra room side by side.
     labels.add(this, "Card List", 8, 4);
-    CardListBox = place(new DragList(this), 6, 20, 188, 294);
-    DeckNameText = labels.add(this, "Deck List", 202, 4, 186);
-    DeckList = place(new DragList(this), 200, 20, 188, 294);
-    Button2 = place(new QPushButton("Sample Draw", this), 200, 318, 96, 22);
+    CardListBox = anchors.add(place(new DragList(this), 6, 20, 188, 294), {.right = 0.5, .bottom = 1});
+    DeckNameText = anchors.add(labels.add(this, "Deck List", 202, 4, 186), {.left = 0.5, .right = 1});
+    DeckList = anchors.add(place(new DragList(this), 200, 20, 188, 294), {.left = 0.5, .right = 1, .bottom = 1});
+    Button2 = anchors.add(place(new QPushButton("Sample Draw", this), 200, 318, 96, 22),
+                          {.left = 0.5, .top = 1, .right = 0.5, .bottom = 1});
 }
 
-StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : Page(parent)
 {
     // Two columns of counters on the left, the five per-type lists on the right.
     const struct {
@@ -83,18 +85,22 @@ StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : WallpaperP
         {&CommandCardList, "Command Cards"}, {&MechCardList, "BattleMechs"}, {&MissionCardList, "Missions"},
         {&VehicleCardList, "Vehicles"}, {&BattleArmorCardList, "Battle Armor"},
     };
+    // The lists take the extra width, and each an equal share of the extra height.
     int y = 4;
-    for (const auto& l : lists) {
-        labels.add(this, l.caption, 260, y);
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const auto& l = lists[i];
+        const double above = double(i) / double(std::size(lists)), through = double(i + 1) / double(std::size(lists));
+        anchors.add(labels.add(this, l.caption, 260, y), {.top = above, .bottom = above});
         const int height = (l.list == &CommandCardList || l.list == &MechCardList) ? 62 : 36;
-        *l.list = place(new QListWidget(this), 258, y + 15, 132, height);
+        *l.list = anchors.add(place(new QListWidget(this), 258, y + 15, 132, height),
+                              {.top = above, .right = 1, .bottom = through});
         (*l.list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         (*l.list)->setUniformItemSizes(true);
         y += height + 19;
     }
 }
 
-InformationPage::InformationPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+InformationPage::InformationPage(FormLabels& labels, QWidget* parent) : Page(parent)
 {
     labels.add(this, "Name", 8, 10);
     DeckName = place(new QLineEdit(this), 90, 6, 296, 21);
@@ -112,22 +118,24 @@ InformationPage::InformationPage(FormLabels& labels, QWidget* parent) : Wallpape
     Memo2 = place(new QPlainTextEdit(this), 6, 236, 382, 102);
 }
 
-SetTrackingPage::SetTrackingPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+SetTrackingPage::SetTrackingPage(FormLabels& labels, QWidget* parent) : Page(parent)
 {
     labels.add(this, "Set", 8, 4);
     SetBox = place(new QComboBox(this), 6, 20, 160, 22);
     Light = new Lamp(this);
     Light->move(172, 21);
-    SetList = place(new QListWidget(this), 6, 48, 188, 292);
+    // The set list takes the extra room; the user's controls keep beside it.
+    SetList = anchors.add(place(new QListWidget(this), 6, 48, 188, 292), {.right = 1, .bottom = 1});
     SetList->setSortingEnabled(true);
     SetList->setUniformItemSizes(true);
 
-    labels.add(this, "User's Set", 206, 4);
-    ComboBox1 = place(new QComboBox(this), 204, 20, 184, 22);
-    AddUser = place(new QPushButton("Add", this), 204, 48, 88, 24);
-    DeleteUser = place(new QPushButton("Delete", this), 300, 48, 88, 24);
+    constexpr Follow beside{.left = 1, .right = 1};
+    anchors.add(labels.add(this, "User's Set", 206, 4), beside);
+    ComboBox1 = anchors.add(place(new QComboBox(this), 204, 20, 184, 22), beside);
+    AddUser = anchors.add(place(new QPushButton("Add", this), 204, 48, 88, 24), beside);
+    DeleteUser = anchors.add(place(new QPushButton("Delete", this), 300, 48, 88, 24), beside);
 
-    auto* card = place(new QGroupBox(this), 204, 84, 184, 186);
+    auto* card = anchors.add(place(new QGroupBox(this), 204, 84, 184, 186), beside);
     InCollection = place(new QCheckBox("Card is in Collection", card), 10, 10, 166, 22);
     CheckAll = place(new QPushButton("Check All", card), 10, 40, 80, 24);
     UncheckAll = place(new QPushButton("Uncheck All", card), 94, 40, 80, 24);
@@ -141,12 +149,14 @@ SetTrackingPage::SetTrackingPage(FormLabels& labels, QWidget* parent) : Wallpape
     RMultArrow = arrow(card, Qt::RightArrow, ">>", 150, 108);
 }
 
-TradesPage::TradesPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(parent)
+TradesPage::TradesPage(FormLabels& labels, QWidget* parent) : Page(parent)
 {
     labels.add(this, "User", 8, 8);
     TradeUsers = place(new QComboBox(this), 44, 4, 150, 22);
+    // The list of previous trades takes the extra room; what is below it keeps to the bottom, the
+    // cards received and sent as wide as the list.
     labels.add(this, "Previous Trades", 206, 8);
-    PreviousBox = place(new QListWidget(this), 204, 24, 184, 90);
+    PreviousBox = anchors.add(place(new QListWidget(this), 204, 24, 184, 90), {.right = 1, .bottom = 1});
     PreviousBox->setSortingEnabled(true);
 
     auto* info = place(new QGroupBox("Trade Information", this), 4, 30, 194, 308);
@@ -170,15 +180,17 @@ TradesPage::TradesPage(FormLabels& labels, QWidget* parent) : WallpaperPanel(par
     RadioButton2 = place(new QRadioButton("No", info), 100, 246, 60, 20);
     ClearButton = place(new QPushButton("Clear", info), 8, 274, 86, 24);
 
-    labels.add(this, "Cards Received", 206, 120);
-    CardsRec = place(new QPlainTextEdit(this), 204, 136, 184, 74);
+    constexpr Follow below{.top = 1, .bottom = 1};
+    constexpr Follow belowAsWide{.top = 1, .right = 1, .bottom = 1};
+    anchors.add(labels.add(this, "Cards Received", 206, 120), below);
+    CardsRec = anchors.add(place(new QPlainTextEdit(this), 204, 136, 184, 74), belowAsWide);
     CardsRec->setLineWrapMode(QPlainTextEdit::NoWrap);
-    labels.add(this, "Cards Sent", 206, 214);
-    CardsSent = place(new QPlainTextEdit(this), 204, 230, 184, 74);
+    anchors.add(labels.add(this, "Cards Sent", 206, 214), below);
+    CardsSent = anchors.add(place(new QPlainTextEdit(this), 204, 230, 184, 74), belowAsWide);
     CardsSent->setLineWrapMode(QPlainTextEdit::NoWrap);
-    AddButton = place(new QPushButton("Add", this), 204, 312, 58, 26);
-    ModifyButton = place(new QPushButton("Modify", this), 266, 312, 58, 26);
-    RemoveButton = place(new QPushButton("Remove", this), 328, 312, 60, 26);
+    AddButton = anchors.add(place(new QPushButton("Add", this), 204, 312, 58, 26), below);
+    ModifyButton = anchors.add(place(new QPushButton("Modify", this), 266, 312, 58, 26), below);
+    RemoveButton = anchors.add(place(new QPushButton("Remove", this), 328, 312, 60, 26), below);
 }
 
 } // namespace strakon

@@ -23,7 +23,14 @@ namespace strakon {
 class DragList;
 class Lamp;
 
-struct ConstructionPage : WallpaperPanel {
+// A page of the main window; its anchors move and stretch the controls that take the room of a
+// larger window.
+struct Page : WallpaperPanel {
+    using WallpaperPanel::WallpaperPanel;
+    Anchors anchors;
+};
+
+struct ConstructionPage : Page {
     ConstructionPage(FormLabels& labels, QWidget* parent);
     DragList* CardListBox;
     QLabel* DeckNameText;
@@ -31,7 +38,7 @@ struct ConstructionPage : WallpaperPanel {
     QPushButton* Button2;
 };
 
-struct StatisticsPage : WallpaperPanel {
+struct StatisticsPage : Page {
     StatisticsPage(FormLabels& labels, QWidget* parent);
     QLineEdit *CommandQty, *ResourceQty, *AssemblyQty, *LogisticsQty, *MunitionsQty, *PoliticsQty, *TacticsQty;
     QLineEdit *MechQty, *FastQty, *MediumQty, *SlowQty, *MissionQty, *VehicleQty, *VFastQty, *VMediumQty, *VSlowQty;
@@ -40,7 +47,7 @@ struct StatisticsPage : WallpaperPanel {
     QListWidget *CommandCardList, *MechCardList, *MissionCardList, *VehicleCardList, *BattleArmorCardList;
 };
 
-struct InformationPage : WallpaperPanel {
+struct InformationPage : Page {
     InformationPage(FormLabels& labels, QWidget* parent);
     QLineEdit* DeckName;
     QLineEdit* DeckAuthor;
@@ -49,7 +56,7 @@ struct InformationPage : WallpaperPanel {
     QPlainTextEdit* Memo2;
 };
 
-struct SetTrackingPage : WallpaperPanel {
+struct SetTrackingPage : Page {
     SetTrackingPage(FormLabels& labels, QWidget* parent);
     QComboBox* SetBox;
     Lamp* Light;
@@ -62,7 +69,7 @@ struct SetTrackingPage : WallpaperPanel {
     QToolButton *LMultArrow, *LArrow, *RArrow, *RMultArrow;
 };
 
-struct TradesPage : WallpaperPanel {
+struct TradesPage : Page {
     TradesPage(FormLabels& labels, QWidget* parent);
     QComboBox* TradeUsers;
     QLineEdit *LastName, *FirstName, *Email;

@@ -1,12 +1,14 @@
 // screenshots: shows every page of the main window, of the Preferences and of the card filter,
 // every dialog, the deck charts and the guide, offscreen, and writes each as a PNG, so that the look
-// can be checked without a display.
-//   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER
+// can be checked without a display. The main window has its least size, or the size given (or the
+// screen's, maximised).
+//   QT_QPA_PLATFORM=offscreen screenshots PROGRAM_FOLDER OUT_FOLDER [WIDTHxHEIGHT | maximised]
 
 #include "qt/appearance.h"
 #include "ui/about_form.h"
 #include "ui/add_user_form.h"
 #include "ui/card_qty_form.h"
+#include "ui/card_view.h"
 #include "ui/confirmation_form.h"
 #include "ui/custom_card_form.h"
 #include "ui/custom_card_merge_form.h"
@@ -26,6 +28,7 @@
 #include "ui/filter_gauge_form.h"
 #include "ui/deck_charts.h"
 #include "ui/help_window.h"
+#include "ui/large_card_view.h"
 #include "ui/no_user_form.h"
 #include "ui/main_window.h"
 
@@ -39,14 +42,22 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        qWarning("usage: screenshots PROGRAM_FOLDER OUT_FOLDER");
+    const QStringList size = argc == 4 ? QString(argv[3]).split('x') : QStringList();
+    if (argc < 3 || argc > 4 || (argc == 4 && size != QStringList{"maximised"} && size.size() != 2)) {
+        qWarning("usage: screenshots PROGRAM_FOLDER OUT_FOLDER [WIDTHxHEIGHT | maximised]");
         return 2;
     }
     strakon::registerFontSubstitutions();
+    // The same stars on every card in every run, so that two runs compare pixel for pixel.
+    strakon::CardView::nextStars = [] { return 1u; };
     const QDir out(argv[2]);
     strakon::MainWindow window(strakon::Folders::forProgramFolder(strakon::Path::fromNative(argv[1])));
-    window.show();
+    if (size.size() == 2)
+        window.resize(size[0].toInt(), size[1].toInt());
+    if (size == QStringList{"maximised"})
+        window.showMaximized();
+    else
+        window.show();
     window.FormShow();
     // A small deck, so that the deck pages have something to show; refusals are not shown.
     QStringList refusals;
@@ -84,6 +95,12 @@ int main(int argc, char** argv)
     window.ListBoxClick(cards);
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
+
+    // The card shown large, as large as the screen allows.
+    window.showLargeCard();
+    QApplication::processEvents();
+    window.largeCard()->grab().save(out.filePath("large-card.png"));
+    window.largeCard()->hide();
 
     strakon::AppearanceForm* prefs = window.appearanceForm();
     prefs->show();
