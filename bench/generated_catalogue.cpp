@@ -60,6 +60,11 @@ void writeGeneratedCatalogue(const Folders& folders)
             r.CardType = kTypes[pool[std::size_t(c)] % 6];
             r.SetName = set;
             r.Rarity = "Common";
+            // A keyword line and card text as long as a printed card's, for the search to look through.
+            r.CardInfo = std::string(kTypes[pool[std::size_t(c)] % 6]) + "-Unique-Mercenary-Inner Sphere";
+            r.Flavor[0] = "When this unit enters play, choose an opposing unit; it cannot attack this turn.";
+            r.Flavor[1] = "Pay " + std::to_string(pool[std::size_t(c)] % 7) + " Logistics: draw a card, then discard a card.";
+            r.Flavor[2] = "\"The line holds as long as we hold it.\"";
             cards.push_back(r);
         }
         writeSet(folders, set, std::move(cards));

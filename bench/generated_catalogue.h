@@ -1,7 +1,8 @@
 #pragma once
 
 // A large made-up catalogue for timing: 19 sets of 1,050 cards whose names come from a pool of
-// 15,000 (about 11,000 distinct cards), every set named among the installed ones.
+// 15,000 (about 11,000 distinct cards), every set named among the installed ones. Every card has a
+// keyword line and three lines of card text.
 
 #include "core/app/folders.h"
 

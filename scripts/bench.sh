@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSTRAKON_BENCHMARKS=ON -DSTRAKON_TESTS=OFF > /dev/null
-cmake --build build-bench -j "$(nproc)" --target catalogue_bench
+cmake --build build-bench -j "$(nproc)" --target catalogue_bench search_bench
 build-bench/bench/catalogue_bench "$@"
+build-bench/bench/search_bench "$@"

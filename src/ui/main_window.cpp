@@ -96,6 +96,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     buildMenu();
     connectCardLists();
     connectLargeCard();
+    connectSearch();
     new UndoKeys(this);
 
     // The dialogs live for the whole run.
@@ -241,6 +242,8 @@ void MainWindow::buildMenu()
     redo->setShortcut(QKeySequence("Ctrl+Y"));
     edit->addAction(undo);
     edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction("&Find Card...", QKeySequence("Ctrl+F"), this, &MainWindow::FindCard1Click);
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->addAction("&Preferences", this, &MainWindow::Appearance1Click);
@@ -351,14 +354,6 @@ void MainWindow::showLists()
     fillCombo(TabSheet4->ComboBox1, state_.users);
     fillCombo(TabSheet5->TradeUsers, state_.tradeUsers);
     showCardList();
-}
-
-void MainWindow::showCardList()
-{
-    QListWidget* list = TabSheet1->CardListBox;
-    list->clear();
-    list->addItems(fromCp1252(state_.cardList.names()));
-    selectCardListRow(list, state_.cardList.selected);
 }
 
 void MainWindow::buildInstallSetMenu()

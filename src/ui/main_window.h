@@ -146,6 +146,8 @@ public:
     void Merge1Click();
     void Install1Click();
     void Uninstall1Click();
+    // "Find Card" (Ctrl+F): the search field of the card list, opened and ready for typing.
+    void FindCard1Click();
     // "Card Filter": on OK the card list is filled anew.
     void FilterButtonClick();
     // Refills the card list in the order of the preferences, with the progress window.
@@ -203,7 +205,13 @@ private:
 
     void applyAppearance();
     void showLists();
+    // The card list as the last fill left it, narrowed to the cards the search finds. After a
+    // fill the fill's choice is shown; as the search changes, the current card stays when it is
+    // still found, else the first card found is shown.
     void showCardList();
+    void searchCards();
+    void listSearchedCards(bool afterFill);
+    void connectSearch();
     void buildInstallSetMenu();
 
     void connectDeck();

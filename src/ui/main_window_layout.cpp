@@ -61,7 +61,7 @@ void MainWindow::layOutWorkArea()
     PageControl1->setGeometry(kPages.adjusted(pagesLeft - kPages.x(), 0, extra.width(), extra.height()));
     const QSize pageExtra(PageControl1->width() - kPages.width(), extra.height());
     for (Page* page : std::initializer_list<Page*>{TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
-        page->anchors.apply(pageExtra);
+        page->layOut(pageExtra);
 }
 
 // A window at its least height keeps to it when that changes: when the status bar needs fewer

@@ -4,6 +4,7 @@
 #include "core/deck/deck.h"
 #include "qt/cp1252.h"
 #include "ui/drag_list.h"
+#include "ui/search_field.h"
 #include "widgets/lamp.h"
 
 #include <QCheckBox>
@@ -45,12 +46,67 @@ QToolButton* arrow(QWidget* parent, Qt::ArrowType type, const QString& text, int
 ConstructionPage::ConstructionPage(FormLabels& labels, QWidget* parent) : Page(parent)
 {
     // The two lists share the extra room side by side.
-    labels.add(this, "Card List", 8, 4);
+    CardListLabel = labels.add(this, "Card List", 8, 4);
+    CardCount = labels.add(this, QString(), 8, 4);
+    CardCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CardCount->hide();
+    SearchBox = new SearchField(this);
+    SearchBox->hide();
     CardListBox = anchors.add(place(new DragList(this), 6, 20, 188, 294), {.right = 0.5, .bottom = 1});
     DeckNameText = anchors.add(labels.add(this, "Deck List", 202, 4, 186), {.left = 0.5, .right = 1});
     DeckList = anchors.add(place(new DragList(this), 200, 20, 188, 294), {.left = 0.5, .right = 1, .bottom = 1});
     Button2 = anchors.add(place(new QPushButton("Sample Draw", this), 200, 318, 96, 22),
                           {.left = 0.5, .top = 1, .right = 0.5, .bottom = 1});
+}
+
+namespace {
+
+// The search field's own row above the card list, and its height there and in the caption's row.
+constexpr int kSearchRow = 24;
+constexpr int kSearchHeight = 21;
+constexpr int kSearchInCaptionHeight = 19;
+constexpr int kCountGap = 4;
+
+} // namespace
+
+void ConstructionPage::layOut(QSize extra)
+{
+    extra_ = extra;
+    anchors.apply(extra);
+    const bool ownRow = extra.height() >= kSearchRow;
+    const QRect list = CardListBox->geometry();
+    QRect row(list.left(), 0, list.width(), kSearchInCaptionHeight);
+    if (ownRow) {
+        row = QRect(list.left(), list.top(), list.width(), kSearchHeight);
+        CardListBox->setGeometry(list.adjusted(0, kSearchRow, 0, 0));
+    }
+    const bool fieldShown = ownRow || searchOpen_;
+    SearchBox->setVisible(fieldShown);
+    CardListLabel->setVisible(!fieldShown || ownRow);
+
+    // The count keeps to the list's right edge, in the field's row or, without the field, in the
+    // caption's.
+    const int countWidth = CardCount->text().isEmpty() ? 0 : CardCount->fontMetrics().horizontalAdvance(CardCount->text()) + 2;
+    CardCount->setVisible(countWidth > 0);
+    const QRect countRow = fieldShown ? row : QRect(list.left(), CardListLabel->y(), list.width(), CardListLabel->height());
+    CardCount->setGeometry(countRow.right() + 1 - countWidth, countRow.top(), countWidth, countRow.height());
+    SearchBox->setGeometry(row.adjusted(0, 0, countWidth > 0 ? -(countWidth + kCountGap) : 0, 0));
+}
+
+void ConstructionPage::openSearch(bool open)
+{
+    searchOpen_ = open;
+    layOut(extra_);
+}
+
+bool ConstructionPage::searchShown() const { return searchOpen_ || extra_.height() >= kSearchRow; }
+
+void ConstructionPage::showCardCount(const QString& text)
+{
+    if (CardCount->text() == text)
+        return;
+    CardCount->setText(text);
+    layOut(extra_);
 }
 
 StatisticsPage::StatisticsPage(FormLabels& labels, QWidget* parent) : Page(parent)

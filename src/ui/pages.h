@@ -22,20 +22,39 @@ namespace strakon {
 
 class DragList;
 class Lamp;
+class SearchField;
 
 // A page of the main window; its anchors move and stretch the controls that take the room of a
 // larger window.
 struct Page : WallpaperPanel {
     using WallpaperPanel::WallpaperPanel;
+    // Places the controls for `extra` room beyond the page's least size.
+    virtual void layOut(QSize extra) { anchors.apply(extra); }
     Anchors anchors;
 };
 
+// The search field has a row of its own above the card list once the page has room for it;
+// before that it takes the place of the "Card List" caption, and only while it is open.
 struct ConstructionPage : Page {
     ConstructionPage(FormLabels& labels, QWidget* parent);
+    void layOut(QSize extra) override;
+    // The field is shown and stays so until closed; with a row of its own it always shows.
+    void openSearch(bool open);
+    bool searchShown() const;
+    // "N of M cards" beside the field; nothing for an empty text.
+    void showCardCount(const QString& text);
+
+    QLabel* CardListLabel;
+    SearchField* SearchBox;
+    QLabel* CardCount;
     DragList* CardListBox;
     QLabel* DeckNameText;
     DragList* DeckList;
     QPushButton* Button2;
+
+private:
+    QSize extra_;
+    bool searchOpen_ = false;
 };
 
 struct StatisticsPage : Page {

@@ -102,9 +102,11 @@ private slots:
         QCOMPARE(w.PageControl1->geometry().right(), 1280 - 5);
 
         // The lists take the room; what stays keeps its size and its distance to them.
+        // The search field takes a row of its own above the card list.
         const QRect cards = w.TabSheet1->CardListBox->geometry(), deck = w.TabSheet1->DeckList->geometry();
         QVERIFY(cards.width() > 188 && cards.height() > 294);
-        QCOMPARE(deck.height(), cards.height());
+        QCOMPARE(cards.top(), deck.top() + 24);
+        QCOMPARE(cards.bottom(), deck.bottom());
         QVERIFY(std::abs(deck.width() - cards.width()) <= 1);
         QCOMPARE(deck.left() - cards.right(), 200 - 193);
         QCOMPARE(w.TabSheet1->Button2->geometry(), QRect(deck.left(), deck.bottom() + 5, 96, 22));
@@ -154,7 +156,7 @@ private slots:
             QVERIFY(bar->rect().contains(panel->geometry()));
         }
         // The room the second row took goes to the work area.
-        QCOMPARE(w.TabSheet1->CardListBox->height(), 294 + 600 - 425);
+        QCOMPARE(w.TabSheet1->DeckList->height(), 294 + 600 - 425);
     }
 
     void theWindowComesBackWhereItWasLeft()

@@ -21,6 +21,7 @@
 #include "ui/drag_list.h"
 #include "ui/draw_form.h"
 #include "ui/pages.h"
+#include "ui/search_field.h"
 #include "ui/dialog_seam.h"
 #include "core/deck/sample_draw.h"
 #include "ui/error_form.h"
@@ -95,6 +96,17 @@ int main(int argc, char** argv)
     window.ListBoxClick(cards);
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
+
+    // The search field in use, opened by Ctrl+F: the list holds the cards found.
+    window.FindCard1Click();
+    window.TabSheet1->SearchBox->setText("point");
+    QApplication::processEvents();
+    window.grab().save(out.filePath("main-search.png"));
+    window.TabSheet1->SearchBox->clear();
+    window.TabSheet1->openSearch(false);
+    cards->setCurrentRow(0);
+    window.ListBoxClick(cards);
+    QApplication::processEvents();
 
     // The card shown large, as large as the screen allows.
     window.showLargeCard();

@@ -5,6 +5,7 @@
 #include "core/app/name_list.h"
 #include "core/app/progress.h"
 #include "core/app/settings_record.h"
+#include "core/catalogue/card_search.h"
 #include "core/deck/card_filter.h"
 #include "core/deck/deck.h"
 
@@ -47,6 +48,7 @@ struct AppState {
     NameList tradeUsers;          // user choice of the "Trades" page
     NameList tradeUsersList;      // users of the "Trade Printing" dialog
     NameList cardList;            // the card list, in its shown order
+    CardSearch cardSearch;        // what the search field looks through, kept by the fill
     NameList bannedChoose{true};  // choices of the "Add banned Card" dialog
     NameList bannedCards{true};   // the banned card list
 

@@ -73,6 +73,7 @@ void fillCardList(AppState& state, CardListOrder order)
 {
     state.cardList.clear();
     IndexScan scan(state.folders);
+    state.cardSearch.clear(std::size_t(std::max<std::int64_t>(scan.recordCount() - 1, 0)));
     state.progress->begin(scan.recordCount());
     ListBuilder list(state, order);
     CardReader cards(state.folders);
@@ -81,8 +82,10 @@ void fillCardList(AppState& state, CardListOrder order)
     while (scan.next(entry)) {
         if (filter.passesEntry(entry)) {
             const CardRecord card = cards.read(entry);
-            if (filter.passesCard(entry, card))
+            if (filter.passesCard(entry, card)) {
                 list.add(entry, card);
+                state.cardSearch.add(entry.Name, card);
+            }
         }
         state.progress->step();
     }

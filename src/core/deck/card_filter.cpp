@@ -166,6 +166,21 @@ std::vector<std::string> splitKeywords(const std::string& text)
     return keywords;
 }
 
+bool filterNarrows(const CardFilter& f, const CheckList& setFilter)
+{
+    const auto allTicked = [](const CheckList& list) {
+        const auto& names = list.items().names();
+        return std::all_of(names.begin(), names.end(), [&](const std::string& n) { return list.isChecked(n); });
+    };
+    const bool everyBox = f.command && f.battleMech && f.mission && f.vehicle && f.battleArmor && f.rare
+        && f.uncommon && f.common && f.vital && std::all_of(f.assets.begin(), f.assets.end(), [](bool a) { return a; });
+    const bool noCost = std::none_of(f.costs.begin(), f.costs.end(), [](const CostRange& c) { return c.ticked; });
+    // "Or" without keywords finds nothing, so it hides every card.
+    const bool noKeywords = f.keywords.empty() && f.keywordMode != KeywordMode::Or;
+    return f.tradeOnly || f.assetMode || !everyBox || !noCost || !noKeywords || !allTicked(f.affiliations)
+        || !allTicked(setFilter);
+}
+
 bool passesRecordTests(const CardFilter& filter, const CardRecord& card)
 {
     return passesType(filter, card) && passesAffiliation(filter, card) && passesAssetCodes(filter, card)

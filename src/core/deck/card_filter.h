@@ -76,6 +76,10 @@ struct CardFilter {
 // forms no keyword.
 std::vector<std::string> splitKeywords(const std::string& text);
 
+// Whether the filter may hide a card: a box is not as it starts, keywords are typed, or an
+// affiliation or a set is unticked.
+bool filterNarrows(const CardFilter& filter, const CheckList& setFilter);
+
 // The tests that read the card record alone, in their order: type (or, in asset mode, the asset
 // boxes instead), affiliation, asset codes, keywords, costs.
 bool passesRecordTests(const CardFilter& filter, const CardRecord& card);

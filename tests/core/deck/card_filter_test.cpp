@@ -95,6 +95,35 @@ TEST(CardFilter, DefaultsListEveryCard)
     EXPECT_EQ(passing(CardFilter{}, {odd, clan, generic}), (Names{"Odd", "Clan", "Generic"}));
 }
 
+TEST(CardFilter, NarrowsOnceAnythingDiffersFromHowItStarts)
+{
+    CheckList sets;
+    sets.add("Limited", true);
+    EXPECT_FALSE(filterNarrows(CardFilter{}, sets));
+    CardFilter andWithoutKeywords;
+    andWithoutKeywords.keywordMode = KeywordMode::And; // passes every card
+    EXPECT_FALSE(filterNarrows(andWithoutKeywords, sets));
+
+    const std::pair<const char*, std::function<void(CardFilter&)>> changes[] = {
+        {"trade only", [](CardFilter& f) { f.tradeOnly = true; }},
+        {"a type", [](CardFilter& f) { f.vehicle = false; }},
+        {"asset mode", [](CardFilter& f) { f.assetMode = true; }},
+        {"an asset box, also outside asset mode", [](CardFilter& f) { f.asset(Asset::Politics) = false; }},
+        {"an affiliation", [](CardFilter& f) { f.affiliations.setChecked("Kurita", false); }},
+        {"a rarity", [](CardFilter& f) { f.vital = false; }},
+        {"keywords", [](CardFilter& f) { f.keywords = "ECM"; }},
+        {"Or without keywords", [](CardFilter& f) { f.keywordMode = KeywordMode::Or; }},
+        {"a cost range", [](CardFilter& f) { f.cost(CostKind::Tactics).ticked = true; }},
+    };
+    for (const auto& [what, change] : changes) {
+        CardFilter f;
+        change(f);
+        EXPECT_TRUE(filterNarrows(f, sets)) << what;
+    }
+    sets.setChecked("Limited", false);
+    EXPECT_TRUE(filterNarrows(CardFilter{}, sets)) << "a set";
+}
+
 TEST(CardFilter, SetsAndRaritiesLookAtEveryPrintingButCustomAndUnlimited)
 {
     const struct {
