@@ -34,7 +34,7 @@ namespace {
 DeckDialogs dialogsFor(Messages& messages, const Path& file)
 {
     return {
-        [](const std::string&) { return true; },
+        [](const std::string&, bool) { return true; },
         [&messages](const std::string& message) { messages.tell(message); },
         [file](const Path&) { return std::optional<Path>(file); },
     };

@@ -4,6 +4,7 @@
 #include "ui/hover_text.h"
 #include "ui/screen_centre.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -55,6 +56,14 @@ void ErrorForm::showMessage(const QString& text)
     fitMessage();
     static_cast<HoverText*>(OkButton)->setHovered(false);
     exec();
+}
+
+void ErrorForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        accept();
+    else
+        QDialog::keyPressEvent(event); // Esc closes it as well
 }
 
 // Every message of the program fits the window as it is; a longer one makes it taller, as far

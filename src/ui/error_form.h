@@ -7,7 +7,8 @@ class QScrollArea;
 
 namespace strakon {
 
-// "Error Notification": shows one message of the program at a time, closed by its "OK" text.
+// "Error Notification": shows one message of the program at a time, closed by its "OK" text, or
+// by Enter or Esc.
 class ErrorForm : public QDialog {
 public:
     explicit ErrorForm(QWidget* parent = nullptr);
@@ -16,6 +17,9 @@ public:
 
     QLabel* ErrorNote;
     QLabel* OkButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fitMessage();

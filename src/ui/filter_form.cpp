@@ -1,6 +1,7 @@
 #include "ui/filter_form.h"
 
 #include "qt/cp1252.h"
+#include "ui/memo_keys.h"
 #include "ui/page_layout.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ FilterForm::FilterForm(AppState& state, QWidget* parent) : QDialog(parent), stat
                     80, 26);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    new MemoKeys(this);
 
     showSettings();
 }

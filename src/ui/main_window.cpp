@@ -26,6 +26,7 @@
 #include "ui/custom_card_merge_form.h"
 #include "ui/deck_charts.h"
 #include "ui/help_window.h"
+#include "ui/memo_keys.h"
 #include "ui/no_user_form.h"
 #include "ui/pages.h"
 #include "ui/print_set_form.h"
@@ -97,7 +98,9 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     connectCardLists();
     connectLargeCard();
     connectSearch();
+    connectCardListActions();
     new UndoKeys(this);
+    new MemoKeys(this);
 
     // The dialogs live for the whole run.
     errorForm_ = new ErrorForm(this);
@@ -209,10 +212,10 @@ QWidget* MainWindow::buildStatusBar(QWidget* parent)
 void MainWindow::buildMenu()
 {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&New", this, &MainWindow::NewDeckClick);
+    file->addAction("&New", QKeySequence("Ctrl+N"), this, &MainWindow::NewDeckClick);
     file->addAction("&Open...", QKeySequence("Ctrl+O"), this, &MainWindow::OpenDeckClick);
     file->addAction("&Save", QKeySequence("Ctrl+S"), this, &MainWindow::SaveDeckClick);
-    file->addAction("Save &As...", this, &MainWindow::SaveAs1Click);
+    file->addAction("Save &As...", QKeySequence("Ctrl+Shift+S"), this, &MainWindow::SaveAs1Click);
     RecentDecks1 = file->addMenu("Recent Decks");
     file->addSeparator();
     addDeckListItems(file);
@@ -233,7 +236,7 @@ void MainWindow::buildMenu()
     file->addAction("Pr&int Trades", QKeySequence("Ctrl+I"), this, &MainWindow::PrintTrades1Click);
     file->addAction("P&rint Setup...", this, [this] { printerSetup(this); });
     file->addSeparator();
-    file->addAction("E&xit", this, &MainWindow::Exit1Click);
+    file->addAction("E&xit", QKeySequence("Ctrl+Q"), this, &MainWindow::Exit1Click);
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     QAction* undo = undoStack_->createUndoAction(this, "&Undo");

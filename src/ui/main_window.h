@@ -171,6 +171,7 @@ public:
     std::array<QLabel*, 4> StatusBar1{}; // the panels of the status bar
     // The quantities for trade take at least this width, more when their text needs it.
     static constexpr int kTradePanelWidth = 50;
+    QAction* ShowCard1; // the card shown large (F3)
     QMenu* ReinstallSet1;
     QMenu* RecentDecks1;
     QFrame* Shape2 = nullptr; // the black frame around the card
@@ -225,7 +226,15 @@ private:
     void rememberDeck();
     void showRecentDecks();
     void paintCurrentCard();
-    void addSelectedCard(int dragQuantity, DropPlace place, QPoint promptCorner);
+    // The card of a card list's current item; empty when it has none.
+    std::string cardOf(const QListWidget* list) const;
+    // Adds copies of a card as a drop does: a drag quantity above 1 asks how many.
+    void addCard(const std::string& name, int dragQuantity, DropPlace place, QPoint promptCorner);
+    void addAsDoubleClick(const std::string& name, int dragQuantity);
+    void removeEntryCopies(int entry, int dragQuantity);
+    // Each card list's keys and context menu: Add, Add Several..., Remove, Show Card.
+    void connectCardListActions();
+    void showCardListMenu(QListWidget* list, QPoint at);
     void headerEdited(const QString& what, int field, const std::function<void(Deck&)>& edit);
 
     AppState state_;

@@ -41,10 +41,10 @@ void MainWindow::connectCardLists()
 
 void MainWindow::connectLargeCard()
 {
-    auto* large = new QAction(this);
-    large->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(large, &QAction::triggered, this, &MainWindow::showLargeCard);
-    addAction(large);
+    ShowCard1 = new QAction("Show &Card", this);
+    ShowCard1->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(ShowCard1, &QAction::triggered, this, &MainWindow::showLargeCard);
+    addAction(ShowCard1);
     PaintBox1->setToolTip("Double-click, or F3, for a larger card");
     PaintBox1->installEventFilter(this);
     Memo3->viewport()->installEventFilter(this);

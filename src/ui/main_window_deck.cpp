@@ -216,7 +216,9 @@ void MainWindow::SendtoHTMLFile1Click()
 DeckDialogs MainWindow::deckDialogs()
 {
     DeckDialogs d;
-    d.askYesNo = [this](const std::string& q) { return noUserForm_->ask(fromCp1252(q)) == NoUserForm::Yes; };
+    d.askYesNo = [this](const std::string& q, bool safeAnswer) {
+        return noUserForm_->ask(fromCp1252(q), safeAnswer ? NoUserForm::Yes : NoUserForm::No) == NoUserForm::Yes;
+    };
     d.tell = [this](const std::string& m) { errorForm_->showMessage(fromCp1252(m)); };
     d.askSaveFile = [this](const Path& proposal) -> std::optional<Path> {
         const QString chosen = chooseSaveFile(shownPath(proposal));
@@ -400,14 +402,19 @@ void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index,
         return;
     }
     if (source == TabSheet1->CardListBox)
-        addSelectedCard(dragQuantity, {index, false}, globalPos);
+        addCard(cardOf(TabSheet1->CardListBox), dragQuantity, {index, false}, globalPos);
 }
 
-void MainWindow::addSelectedCard(int dragQuantity, DropPlace place, QPoint promptCorner)
+std::string MainWindow::cardOf(const QListWidget* list) const
 {
-    if (!TabSheet1->CardListBox->currentItem())
+    const QListWidgetItem* item = list->currentItem();
+    return item ? selectedCardName(toCp1252(item->text()), list == TabSheet1->DeckList) : std::string();
+}
+
+void MainWindow::addCard(const std::string& name, int dragQuantity, DropPlace place, QPoint promptCorner)
+{
+    if (name.empty())
         return;
-    const std::string name = toCp1252(TabSheet1->CardListBox->currentItem()->text());
     changeDeck("Add " + fromCp1252(name), [&] {
         const auto card = indexLookup(state_)(name);
         if (!card)
@@ -423,26 +430,31 @@ void MainWindow::CardListBoxDragDrop(DragList* source, int dragQuantity)
 {
     if (source != TabSheet1->DeckList)
         return;
-    const int selected = TabSheet1->DeckList->currentRow();
-    if (selected < 0)
-        return;
-    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, dragQuantity, indexLookup(state_)); });
+    removeEntryCopies(TabSheet1->DeckList->currentRow(), dragQuantity);
 }
 
 void MainWindow::CardListBoxDblClick()
 {
+    addAsDoubleClick(cardOf(TabSheet1->CardListBox), TabSheet1->CardListBox->dragQuantity());
+}
+
+void MainWindow::addAsDoubleClick(const std::string& name, int dragQuantity)
+{
     // As a drop at the centre of the screen, marked as a double-click.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    addSelectedCard(TabSheet1->CardListBox->dragQuantity(), {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
+    addCard(name, dragQuantity, {0, true}, QPoint(screen.width() / 2, screen.height() / 2));
 }
 
 void MainWindow::DeckListDblClick()
 {
-    const int selected = TabSheet1->DeckList->currentRow();
-    if (selected < 0)
+    removeEntryCopies(TabSheet1->DeckList->currentRow(), TabSheet1->DeckList->dragQuantity());
+}
+
+void MainWindow::removeEntryCopies(int entry, int dragQuantity)
+{
+    if (entry < 0)
         return;
-    const int quantity = TabSheet1->DeckList->dragQuantity();
-    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, selected, quantity, indexLookup(state_)); });
+    changeDeck("Remove", [&] { removeCopies(state_.deck, state_.settings.DeckOrder, entry, dragQuantity, indexLookup(state_)); });
 }
 
 void MainWindow::BannedCards1Click()

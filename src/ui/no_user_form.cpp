@@ -6,6 +6,7 @@
 #include "widgets/card_fan.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -47,14 +48,33 @@ NoUserForm::NoUserForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     layout->addLayout(text, 1);
 }
 
-int NoUserForm::ask(const QString& question)
+int NoUserForm::ask(const QString& question, int safeAnswer)
 {
     Label1->setText(question);
+    safeAnswer_ = safeAnswer;
     int answer = No;
     if (DialogSeam::takeAnswer(answer))
         return answer;
     const int result = exec();
     return result == Yes ? Yes : No;
+}
+
+void NoUserForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Y:
+        done(Yes);
+        return;
+    case Qt::Key_N:
+        done(No);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        done(safeAnswer_);
+        return;
+    default:
+        QDialog::keyPressEvent(event); // Esc: reject(), the safe answer too
+    }
 }
 
 } // namespace strakon

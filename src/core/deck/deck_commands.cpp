@@ -19,7 +19,7 @@ CardLookup indexLookup(const AppState& state)
 bool newDeck(AppState& state, const DeckDialogs& dialogs)
 {
     Deck& deck = state.deck;
-    if (deck.modified && !dialogs.askYesNo(kNewDeckQuestion))
+    if (deck.modified && !dialogs.askYesNo(kNewDeckQuestion, false))
         return false;
     // Emptying a header text is an edit like any other: it leaves the deck changed.
     const bool hadText = !deck.name.empty() || !deck.author.empty() || !deck.strategies.empty() || !deck.misc.empty();
@@ -32,7 +32,7 @@ bool newDeck(AppState& state, const DeckDialogs& dialogs)
 
 bool confirmOpen(AppState& state, const DeckDialogs& dialogs)
 {
-    return !state.deck.modified || dialogs.askYesNo(kOpenQuestion);
+    return !state.deck.modified || dialogs.askYesNo(kOpenQuestion, false);
 }
 
 namespace {
@@ -122,12 +122,12 @@ Path proposedDeckFileName(const Path& folder, const std::string& deckName)
 
 bool confirmExit(AppState& state, const DeckDialogs& dialogs)
 {
-    return !state.deck.modified || dialogs.askYesNo(kExitQuestion);
+    return !state.deck.modified || dialogs.askYesNo(kExitQuestion, false);
 }
 
 bool offerSaveOnClose(AppState& state, const DeckDialogs& dialogs)
 {
-    if (!state.deck.modified || !dialogs.askYesNo(kCloseQuestion))
+    if (!state.deck.modified || !dialogs.askYesNo(kCloseQuestion, true))
         return true;
     return saveDeck(state, dialogs);
 }

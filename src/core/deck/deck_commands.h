@@ -12,7 +12,8 @@ namespace strakon {
 // The questions the deck commands ask and the messages they show; answered by the windows, the
 // command line and the tests.
 struct DeckDialogs {
-    std::function<bool(const std::string& question)> askYesNo;
+    // `safeAnswer` is the answer that keeps the player's work, the one a prompt gives on Enter.
+    std::function<bool(const std::string& question, bool safeAnswer)> askYesNo;
     std::function<void(const std::string& message)> tell;
     // The save dialog, opened on the proposed file name: the chosen path, or nothing.
     std::function<std::optional<Path>(const Path& proposal)> askSaveFile;

@@ -21,8 +21,9 @@ protected:
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Raid", "Mission"), card("Zeus", "ISMech")});
         installSet(state, "Limited.set");
-        dialogs.askYesNo = [this](const std::string& q) {
+        dialogs.askYesNo = [this](const std::string& q, bool safeAnswer) {
             questions.push_back(q);
+            safeAnswers.push_back(safeAnswer);
             return yes;
         };
         dialogs.tell = [this](const std::string& m) { told.push_back(m); };
@@ -44,6 +45,7 @@ protected:
     bool yes = true;
     std::optional<Path> savePath;
     std::vector<std::string> questions, told;
+    std::vector<bool> safeAnswers;
     std::vector<Path> proposals;
 };
 
@@ -219,6 +221,8 @@ TEST_F(DeckCommands, ExitAndCloseAskOnlyWithChanges)
     EXPECT_TRUE(offerSaveOnClose(state, dialogs));
     EXPECT_EQ((std::vector<std::string>{kExitQuestion, kCloseQuestion}), questions);
     EXPECT_TRUE(fileExists(*savePath));
+    // The answer that keeps the changes: staying, and saving before leaving.
+    EXPECT_EQ((std::vector<bool>{false, true}), safeAnswers);
 }
 
 TEST_F(DeckCommands, CloseStaysOpenWhenTheSaveAskedForDidNotHappen)
