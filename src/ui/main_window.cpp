@@ -7,6 +7,7 @@
 #include "qt/appearance.h"
 #include "qt/collation.h"
 #include "qt/cp1252.h"
+#include "qt/paths.h"
 #include "ui/about_form.h"
 #include "ui/appearance_form.h"
 #include "ui/banned_forms.h"
@@ -25,6 +26,7 @@
 #include "ui/custom_card_form.h"
 #include "ui/custom_card_merge_form.h"
 #include "ui/deck_charts.h"
+#include "ui/deck_file_drop.h"
 #include "ui/help_window.h"
 #include "ui/memo_keys.h"
 #include "ui/no_user_form.h"
@@ -121,6 +123,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
     printTradeForm_ = new PrintTradeForm(state_, this);
     state_.progress = filterGaugeForm_;
     connectDeck();
+    new DeckFileDrop(this, [this](const QString& file) { openOtherDeck(pathOf(file)); });
     openAtKeptPlace();
 }
 

@@ -53,6 +53,9 @@ struct SetTrackingPage;
 struct StatisticsPage;
 struct TradesPage;
 
+// An item of "Recent Decks": "&1 Wolf Pack.dkf  (/home/ann/decks)".
+QString recentDeckCaption(int number, const Path& path);
+
 // The main window: the tool bar, the simulated card, the five pages and the status bar. It shows
 // the program's state and hands every event to the core.
 class MainWindow : public QMainWindow {
@@ -76,6 +79,9 @@ public:
     void NewDeckClick();
     void OpenDeckClick();
     void openDeckFile(const Path& path);
+    // A deck chosen outside the open dialog (Recent Decks, a deck file dropped on the window):
+    // the usual question when the deck has unsaved changes, then the file.
+    void openOtherDeck(const Path& path);
     void SaveDeckClick();
     void SaveAs1Click();
     void Exit1Click();

@@ -386,12 +386,24 @@ void MainWindow::showRecentDecks()
     } catch (const FileError&) {
         // A damaged list of recent decks only loses the shortcut.
     }
+    int number = 0;
     for (const Path& path : decks)
-        RecentDecks1->addAction(shownPath(path), this, [this, path] {
-            if (confirmOpen(state_, deckDialogs()))
-                openDeckFile(path);
-        });
+        RecentDecks1->addAction(recentDeckCaption(++number, path), this, [this, path] { openOtherDeck(path); });
     RecentDecks1->setEnabled(!decks.empty());
+}
+
+QString recentDeckCaption(int number, const Path& path)
+{
+    // A "&" of a name is shown as it is, not taken for the item's key.
+    const auto shown = [](const Path& p) { return shownPath(p).replace("&", "&&"); };
+    return QString("&%1 %2  (%3)").arg(number).arg(shown(path.fileName()), shown(path.folder()));
+}
+
+void MainWindow::openOtherDeck(const Path& path)
+{
+    if (confirmOpen(state_, deckDialogs()))
+        openDeckFile(path);
+    selectFirstDeckEntry();
 }
 
 void MainWindow::DeckListDragDrop(DragList* source, int dragQuantity, int index, QPoint globalPos)

@@ -2,7 +2,8 @@
 # The Debian package: built from the build folder, unpacked into a temporary root, its programs run
 # for a user whose home is a temporary folder. The first start makes the user's folder with the
 # sample catalogue, the next one finds the index it made, shipped pictures and prices come from the
-# shared folder, and nothing is written outside the home folder.
+# shared folder, and nothing is written outside the home folder. The portable folder of the same
+# build is checked beside it for its menu entry.
 #   package_end_to_end.sh CPACK_CONFIG
 set -u
 config=$1
@@ -34,6 +35,17 @@ done
 check "the metadata and its menu entry validate" 'appstreamcli validate-tree --no-net --strict "$root" > /dev/null'
 check "the menu entry starts the installed program on a deck" \
     'grep -qx "Exec=deckbuilder %f" "$root/usr/share/applications/org.strakon.deckbuilder.desktop"'
+check "it opens deck files, the type of the \".dkf\" ending" \
+    'grep -qx "MimeType=application/x-strakon-deck;" "$root/usr/share/applications/org.strakon.deckbuilder.desktop" &&
+     grep -q "<mime-type type=\"application/x-strakon-deck\">" "$root/usr/share/mime/packages/strakon-deck-builder.xml" &&
+     grep -q "<glob pattern=\"\*.dkf\"/>" "$root/usr/share/mime/packages/strakon-deck-builder.xml"'
+
+# The portable folder of the same build carries a menu entry of its own, opening deck files too.
+cmake --install "$(dirname "$config")" --prefix "$work/portable" > "$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+portable=$work/portable/DeckBuilder/deckbuilder.desktop
+check "the portable folder's menu entry starts its program on a deck" \
+    'grep -qx "Exec=\"$work/portable/DeckBuilder/deckbuilder\" %f" "$portable" &&
+     grep -qx "MimeType=application/x-strakon-deck;" "$portable"'
 
 listing() { (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort); }
 listing > "$work/before"
