@@ -351,6 +351,11 @@ void MainWindow::FormShow()
         showDeck();
         selectFirstDeckEntry();
     }
+    // Once, after the first start installed Limited alone: where the other sets are.
+    if (state_.firstStart && hasSetsToInstall(state_))
+        statusBar_->showMessage(QString("Other card sets are in the Art folder, %1: install them from "
+                                        "Options > Install Set.")
+                                    .arg(shownPath(state_.folders.art)));
 }
 
 void MainWindow::showLists()
@@ -367,8 +372,17 @@ void MainWindow::buildInstallSetMenu()
     ReinstallSet1->clear();
     for (const InstallSetItem& item : state_.installSetMenu) {
         const std::string setName = item.setName;
-        ReinstallSet1->addAction(fromCp1252(item.caption), this, [this, setName] { ReinstallClick(setName); });
+        QAction* install = ReinstallSet1->addAction(fromCp1252(item.caption), this, [this, setName] { ReinstallClick(setName); });
+        install->setCheckable(true);
     }
+    showInstalledSets();
+}
+
+void MainWindow::showInstalledSets()
+{
+    const QList<QAction*> items = ReinstallSet1->actions();
+    for (std::size_t i = 0; i < state_.installSetMenu.size() && i < std::size_t(items.size()); ++i)
+        items[qsizetype(i)]->setChecked(isSetInstalled(state_.settings, state_.installSetMenu[i].setName));
 }
 
 void MainWindow::FilterButtonClick()
@@ -404,6 +418,7 @@ void MainWindow::ReinstallClick(const std::string& setName)
 {
     guarded(this, [&] { reinstallSet(state_, setName); });
     fillCombo(TabSheet4->SetBox, state_.setBox);
+    showInstalledSets(); // also what a click on an installed set's item unticked
     showCardList();
 }
 

@@ -220,6 +220,7 @@ private:
     void listSearchedCards(bool afterFill);
     void connectSearch();
     void buildInstallSetMenu();
+    void showInstalledSets(); // the installed sets' items of "Install Set" ticked
 
     void connectDeck();
     DeckDialogs deckDialogs();

@@ -97,6 +97,7 @@ void MainWindow::ListBoxClick(QListWidget* list)
 
 void MainWindow::showCardNamed(const std::string& name)
 {
+    statusBar_->clearMessage(); // the panels speak of this card
     const CardSelection selection = selectCard(state_.folders, name);
     statusBar_->setPanelText(StatusBar1[0], fromCp1252(selection.setsText));
     statusBar_->setPanelText(StatusBar1[1], fromCp1252(selection.raritiesText));

@@ -203,6 +203,9 @@ SetTrackingPage::SetTrackingPage(FormLabels& labels, QWidget* parent) : Page(par
     QtyTrade->setAlignment(Qt::AlignCenter);
     RArrow = arrow(card, Qt::RightArrow, "", 120, 108);
     RMultArrow = arrow(card, Qt::RightArrow, ">>", 150, 108);
+    // Below the card's box, in the page's free room.
+    CollectedCount = anchors.add(labels.add(this, QString(), 206, 278, 182), beside);
+    CollectedCount->hide();
 }
 
 TradesPage::TradesPage(FormLabels& labels, QWidget* parent) : Page(parent)

@@ -86,6 +86,7 @@ struct SetTrackingPage : Page {
     QPushButton *CheckAll, *UncheckAll;
     QLineEdit* QtyTrade;
     QToolButton *LMultArrow, *LArrow, *RArrow, *RMultArrow;
+    QLabel* CollectedCount; // "N of M collected", while a user is chosen
 };
 
 struct TradesPage : Page {

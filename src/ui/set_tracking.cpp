@@ -5,6 +5,7 @@
 #include "qt/cp1252.h"
 #include "ui/stored_text.h"
 #include "ui/add_user_form.h"
+#include "ui/collection_marks.h"
 #include "ui/confirmation_form.h"
 #include "ui/error_form.h"
 #include "ui/main_window.h"
@@ -36,6 +37,7 @@ SetTracking::SetTracking(MainWindow& window, AppState& state, SetTrackingPage& p
 
     // The set's names are placed in the program's own sorted order as they are added.
     page_.SetList->setSortingEnabled(false);
+    page_.SetList->setItemDelegate(new CollectionMarks(page_.SetList));
     // Only the user's own choices count: the program fills these lists without running the handlers.
     connect(page_.SetBox, &QComboBox::activated, this, &SetTracking::SetBoxChange);
     connect(page_.ComboBox1, &QComboBox::activated, this, &SetTracking::ComboBox1Change);
@@ -101,8 +103,10 @@ void SetTracking::SetBoxChange()
     state_.setBox.selected = box->currentIndex();
     page_.SetList->clear();
     const std::string set = shownSet(state_);
-    if (set.empty())
+    if (set.empty()) {
+        showCollection();
         return;
+    }
     perform([&] {
         NameList names(true);
         for (const CardRecord& card : readSetCards(state_.folders, set))
@@ -112,6 +116,20 @@ void SetTracking::SetBoxChange()
         page_.ComboBox1->setCurrentIndex(state_.users.selected);
         return message;
     });
+    showCollection();
+}
+
+void SetTracking::showCollection()
+{
+    std::vector<UserSetRecord> block;
+    const std::string* user = currentUser(state_);
+    const std::string set = shownSet(state_);
+    if (user && !set.empty())
+        guarded(&window_, [&] { block = readBlock(state_.folders, *user, set).value_or(std::vector<UserSetRecord>()); });
+    markCollection(page_.SetList, block);
+    const SetProgress progress = progressOf(block);
+    page_.CollectedCount->setText(QString("%1 of %2 collected").arg(progress.collected).arg(progress.cards));
+    page_.CollectedCount->setVisible(!block.empty());
 }
 
 void SetTracking::AddUserClick()
@@ -131,12 +149,14 @@ void SetTracking::AddUserClick()
     if (at >= 0 && tradeUsers->findText(fromCp1252(name), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
         tradeUsers->insertItem(at, fromCp1252(name));
     state_.tradeUsers.selected = tradeUsers->currentIndex();
+    showCollection();
 }
 
 void SetTracking::ComboBox1Change()
 {
     state_.users.selected = page_.ComboBox1->currentIndex();
     perform([&] { return showUserBlock(state_); });
+    showCollection();
 }
 
 void SetTracking::DeleteUserClick()
@@ -147,6 +167,7 @@ void SetTracking::DeleteUserClick()
         return;
     perform([&] { return deleteUser(state_); });
     showUsers();
+    showCollection();
 }
 
 void SetTracking::InCollectionClick()
@@ -165,6 +186,7 @@ void SetTracking::InCollectionClick()
             setLight(checked);
         return change.message;
     });
+    showCollection();
 }
 
 void SetTracking::CheckAllClick() { setAllCollected(true); }
@@ -196,6 +218,7 @@ void SetTracking::setAllCollected(bool collected)
     page_.InCollection->setChecked(collected);
     setLight(collected);
     state_.CollectionClickEnabled = true;
+    showCollection();
 }
 
 void SetTracking::changeTradeQty(int change)
@@ -211,6 +234,7 @@ void SetTracking::changeTradeQty(int change)
             page_.QtyTrade->setText(QString::number(result.record->TradeQty));
         return result.message;
     });
+    showCollection();
 }
 
 } // namespace strakon

@@ -48,6 +48,8 @@ private:
     void setAllCollected(bool collected);
     void changeTradeQty(int change);
     void setLight(bool green);
+    // The user's collection of the set shown: the marks of the set's cards and how many are collected.
+    void showCollection();
 
     MainWindow& window_;
     AppState& state_;

@@ -35,6 +35,28 @@ void PanelBar::setPanelText(QLabel* panel, const QString& text, int leastWidth)
     arrange();
 }
 
+void PanelBar::showMessage(const QString& text)
+{
+    if (!message_) {
+        message_ = new QLabel(this);
+        message_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        message_->setAutoFillBackground(true);
+    }
+    message_->setText(text);
+    message_->setToolTip(text);
+    message_->show();
+    message_->raise();
+    arrange();
+}
+
+void PanelBar::clearMessage()
+{
+    if (message_)
+        message_->hide();
+}
+
+QString PanelBar::message() const { return message_ && !message_->isHidden() ? message_->text() : QString(); }
+
 void PanelBar::resizeEvent(QResizeEvent*) { arrange(); }
 
 void PanelBar::arrange()
@@ -52,6 +74,8 @@ void PanelBar::arrange()
     }
     rows_ = row + 1;
     setFixedHeight(rows_ * kRowHeight);
+    if (message_)
+        message_->setGeometry(kMargin, kMargin, width() - 2 * kMargin, kRowHeight - 2 * kMargin);
 }
 
 } // namespace strakon

@@ -22,6 +22,10 @@ public:
     // Gives a panel its text and the width of that text plus 5, `leastWidth` at the least.
     void setPanelText(QLabel* panel, const QString& text, int leastWidth = 0);
     int rows() const { return rows_; }
+    // A message over the whole bar until it is cleared; the panels keep their texts beneath it.
+    void showMessage(const QString& text);
+    void clearMessage();
+    QString message() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +34,7 @@ private:
     void arrange();
 
     std::vector<QLabel*> panels_;
+    QLabel* message_ = nullptr;
     int rows_ = 1;
 };
 

@@ -34,11 +34,14 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -60,6 +63,9 @@ int main(int argc, char** argv)
     else
         window.show();
     window.FormShow();
+    // The status bar after the first start: where the other sets are.
+    QApplication::processEvents();
+    window.grab().save(out.filePath("main-first-start.png"));
     // A small deck, so that the deck pages have something to show; refusals are not shown.
     QStringList refusals;
     strakon::DialogSeam::messages = &refusals;
@@ -187,5 +193,27 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     if (window.helpWindow()->isVisible())
         window.helpWindow()->grab().save(out.filePath("help.png"));
+    window.helpWindow()->hide();
+
+    // A collection in sight, last, since a user changes what other pages show: Ann has four cards
+    // of the set and offers some of two for trade.
+    strakon::AddUserForm* newUser = window.setTracking()->addUserForm();
+    QTimer::singleShot(0, newUser, [newUser] {
+        newUser->NewName->setText("Ann");
+        newUser->done(strakon::AddUserForm::Ok);
+    });
+    window.setTracking()->AddUserClick();
+    window.PageControl1->setCurrentIndex(3);
+    QListWidget* set = window.TabSheet4->SetList;
+    for (const int row : {1, 2, 4, 7}) {
+        set->setCurrentRow(row);
+        window.TabSheet4->InCollection->setChecked(true);
+    }
+    for (const int row : {2, 5, 5, 5}) {
+        set->setCurrentRow(row);
+        window.setTracking()->RArrowClick();
+    }
+    QApplication::processEvents();
+    window.grab().save(out.filePath("main-collection.png"));
     return 0;
 }

@@ -33,6 +33,7 @@ struct AppState {
     bool CardListOrderChanged = false;
     bool DeckOrderChanged = false;
     bool CollectionClickEnabled = true;
+    bool firstStart = false; // this run wrote the first preferences
 
     Deck deck; // with its modified flag, file binding and type group ends
     std::string caption = "Strakon Deck Builder"; // of the main window

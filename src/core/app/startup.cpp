@@ -78,6 +78,7 @@ void loadPreferences(AppState& state)
         return;
     }
     state.settings = SettingsRecord::defaults();
+    state.firstStart = true;
     writeSettingsFile(state.folders, state.settings);
     deleteFile(indexPath(state.folders));
     installSet(state, "Limited.set");

@@ -182,6 +182,19 @@ void recordInstalledSet(SettingsRecord& settings, const std::string& setFile)
 
 std::string setNameOf(const std::string& setFile) { return setFile.size() >= 4 ? setFile.substr(0, setFile.size() - 4) : ""; }
 
+bool isSetInstalled(const SettingsRecord& settings, const std::string& setName)
+{
+    const auto& slots = settings.InstalledSets;
+    return std::any_of(slots.begin(), slots.end(), [&](const std::string& s) { return equalsIgnoreCase(s, setName + ".set"); });
+}
+
+bool hasSetsToInstall(const AppState& state)
+{
+    const auto& menu = state.installSetMenu;
+    return std::any_of(menu.begin(), menu.end(),
+                       [&](const InstallSetItem& item) { return !isSetInstalled(state.settings, item.setName); });
+}
+
 void listInstalledSet(AppState& state, const std::string& setFile)
 {
     const std::string setName = setNameOf(setFile);

@@ -23,6 +23,10 @@ void installSet(AppState& state, const std::string& setFile);
 
 // The set name of a set file name: "Limited" for "Limited.set".
 std::string setNameOf(const std::string& setFile);
+// Whether the preferences record the set (by its name, "Limited") among the installed ones.
+bool isSetInstalled(const SettingsRecord& settings, const std::string& setName);
+// Whether the Art folder holds a set that is not installed yet.
+bool hasSetsToInstall(const AppState& state);
 // Adds an installed set to the set lists (with "Unlimited" beside "Limited"), once.
 void listInstalledSet(AppState& state, const std::string& setFile);
 

@@ -107,6 +107,16 @@ std::optional<std::vector<UserSetRecord>> readBlock(const Folders& folders, cons
     return records;
 }
 
+SetProgress progressOf(const std::vector<UserSetRecord>& block)
+{
+    SetProgress progress;
+    for (std::size_t i = 1; i < block.size(); ++i) {
+        ++progress.cards;
+        progress.collected += block[i].Collected ? 1 : 0;
+    }
+    return progress;
+}
+
 CardChange setCollected(const Folders& folders, const std::string& user, const std::string& setName,
                         const std::string& cardName, bool collected)
 {

@@ -37,6 +37,14 @@ std::optional<std::string> ensureBlock(const Folders& folders, const std::string
 std::optional<std::vector<UserSetRecord>> readBlock(const Folders& folders, const std::string& user,
                                                     const std::string& setName);
 
+// How much of a set a user has: the cards of its block (the delineator first) that are collected,
+// of all its cards.
+struct SetProgress {
+    int collected = 0;
+    int cards = 0;
+};
+SetProgress progressOf(const std::vector<UserSetRecord>& block);
+
 // A change to one card's record: the record as written, or the message shown instead. A card that
 // its block lacks (the set file changed after the block was made) is reported, never confused with
 // its neighbour.

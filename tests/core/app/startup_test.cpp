@@ -82,6 +82,7 @@ TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
     EXPECT_EQ((std::vector<std::string>{"Atlas", "Support: Assembly", "Zeus"}), state.cardList.names());
     EXPECT_EQ(0, state.cardList.selected);
     EXPECT_EQ(state.cardList.names(), state.bannedChoose.names());
+    EXPECT_TRUE(state.firstStart);
 }
 
 TEST_F(Startup, PreferencesAreHandedOnBeforeAnythingElseIsFilled)
@@ -111,6 +112,8 @@ TEST_F(Startup, SecondRunKeepsTheIndexAndTheInstalledSets)
     EXPECT_EQ(index, dir.readBytes(indexPath(dir.folders())));
     EXPECT_EQ("2.00e", second.PreviousDbVersion);
     EXPECT_EQ((std::vector<std::string>{"Limited", "Unlimited"}), second.setBox.names());
+    EXPECT_TRUE(first.firstStart);
+    EXPECT_FALSE(second.firstStart);
 }
 
 TEST_F(Startup, OutdatedOrDamagedIndexVersionsAreRebuiltFromEverySet)

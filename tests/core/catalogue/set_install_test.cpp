@@ -380,6 +380,26 @@ TEST(SetInstall, RebuildInstallsEverySetFileInNameOrder)
     EXPECT_TRUE(state.cardList.empty()) << "the rebuild runs before start-up is done";
 }
 
+TEST(SetInstall, InstalledSetsAreKnownByNameWhateverTheLetterCase)
+{
+    ProgramFolder folder;
+    writeArtFolder(folder);
+    AppState state = folder.state();
+    state.installSetMenu = readInstallSetMenu(folder.folders());
+    installSet(state, "Limited.set");
+
+    EXPECT_TRUE(isSetInstalled(state.settings, "Limited"));
+    EXPECT_TRUE(isSetInstalled(state.settings, "LIMITED"));
+    EXPECT_FALSE(isSetInstalled(state.settings, "arsenal"));
+    EXPECT_FALSE(isSetInstalled(state.settings, "Unlimited")) << "listed beside Limited, never installed itself";
+    EXPECT_TRUE(hasSetsToInstall(state));
+
+    installSet(state, "arsenal.set");
+    installSet(state, "Readme.SET");
+    EXPECT_TRUE(isSetInstalled(state.settings, "Readme"));
+    EXPECT_FALSE(hasSetsToInstall(state));
+}
+
 TEST(SetInstall, ReinstallingAnInstalledSetOnlyRefreshesTheCardList)
 {
     ProgramFolder folder;

@@ -155,6 +155,19 @@ TEST_F(CollectionTest, CheckAllMarksEveryCardOfTheBlockAndNothingElse)
     EXPECT_EQ(delineator("Limited", 3), records[2]);
 }
 
+TEST_F(CollectionTest, ProgressCountsTheCollectedCardsOfTheSetsBlockOnly)
+{
+    dir.writeUserFile("alice", {delineator("Arsenal", 1), collected("Bushwacker", "Arsenal", true),
+                                delineator("Limited", 3), collected("Atlas", "Limited", false, 2),
+                                collected("Hunchback", "Limited", true), collected("Zeus", "Limited")});
+    const SetProgress limited = progressOf(*readBlock(dir.folders(), "alice", "Limited"));
+    EXPECT_EQ(1, limited.collected) << "the delineator, marked collected, is no card";
+    EXPECT_EQ(3, limited.cards);
+    const SetProgress arsenal = progressOf(*readBlock(dir.folders(), "alice", "Arsenal"));
+    EXPECT_EQ(1, arsenal.collected);
+    EXPECT_EQ(1, arsenal.cards);
+}
+
 TEST_F(CollectionTest, CheckAllAsksFirstWhenItWouldChangeACard)
 {
     const std::vector<UserSetRecord> mixed{delineator("Limited", 2), collected("Atlas", "Limited", true),
