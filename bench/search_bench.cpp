@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -53,10 +54,14 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
+// Made at the first benchmark that needs it, and ended before the application is.
+std::unique_ptr<Program> started;
+
 Program& program()
 {
-    static Program p;
-    return p;
+    if (!started)
+        started = std::make_unique<Program>();
+    return *started;
 }
 
 // The search alone, over every card of the list.
@@ -116,5 +121,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    started.reset();
     return 0;
 }
