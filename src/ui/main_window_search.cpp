@@ -72,9 +72,12 @@ void MainWindow::listSearchedCards(bool afterFill)
         if (!afterFill && keptRow >= 0)
             list->setCurrentRow(keptRow);
     }
-    if (afterFill)
-        selectCardListRow(list, keptRow >= 0 ? keptRow : (state_.cardList.selected >= 0 && !shown.isEmpty() ? 0 : -1));
-    else if (keptRow < 0 && !shown.isEmpty())
+    // A fill cut short by an error chooses no card; otherwise the first card found stands in for
+    // one the search leaves out.
+    const bool choose = afterFill ? state_.cardList.selected >= 0 : keptRow < 0;
+    if (afterFill && keptRow >= 0)
+        selectCardListRow(list, keptRow);
+    else if (choose && !shown.isEmpty())
         selectCardListRow(list, 0);
 
     const bool narrowed = !typed.isEmpty() || filterNarrows(state_.filter, state_.setFilter);

@@ -22,6 +22,12 @@
 namespace strakon {
 namespace {
 
+// The search field's own row above the card list, and its height there and in the caption's row.
+constexpr int kSearchRow = 24;
+constexpr int kSearchHeight = 21;
+constexpr int kSearchInCaptionHeight = 19;
+constexpr int kCountGap = 4;
+
 QLineEdit* countBox(QWidget* parent, int x, int y)
 {
     auto* box = place(new QLineEdit("0", parent), x, y, 34, 19);
@@ -58,16 +64,6 @@ ConstructionPage::ConstructionPage(FormLabels& labels, QWidget* parent) : Page(p
     Button2 = anchors.add(place(new QPushButton("Sample Draw", this), 200, 318, 96, 22),
                           {.left = 0.5, .top = 1, .right = 0.5, .bottom = 1});
 }
-
-namespace {
-
-// The search field's own row above the card list, and its height there and in the caption's row.
-constexpr int kSearchRow = 24;
-constexpr int kSearchHeight = 21;
-constexpr int kSearchInCaptionHeight = 19;
-constexpr int kCountGap = 4;
-
-} // namespace
 
 void ConstructionPage::layOut(QSize extra)
 {
