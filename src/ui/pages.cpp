@@ -76,7 +76,8 @@ void ConstructionPage::layOut(QSize extra)
         row = QRect(list.left(), list.top(), list.width(), kSearchHeight);
         CardListBox->setGeometry(list.adjusted(0, kSearchRow, 0, 0));
     }
-    const bool fieldShown = ownRow || searchOpen_;
+    // A field that holds a search shows it, wherever the search began.
+    const bool fieldShown = ownRow || searchOpen_ || !SearchBox->text().isEmpty();
     SearchBox->setVisible(fieldShown);
     CardListLabel->setVisible(!fieldShown || ownRow);
 
@@ -94,8 +95,6 @@ void ConstructionPage::openSearch(bool open)
     searchOpen_ = open;
     layOut(extra_);
 }
-
-bool ConstructionPage::searchShown() const { return searchOpen_ || extra_.height() >= kSearchRow; }
 
 void ConstructionPage::showCardCount(const QString& text)
 {

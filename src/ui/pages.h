@@ -38,9 +38,9 @@ struct Page : WallpaperPanel {
 struct ConstructionPage : Page {
     ConstructionPage(FormLabels& labels, QWidget* parent);
     void layOut(QSize extra) override;
-    // The field is shown and stays so until closed; with a row of its own it always shows.
+    // The field is shown and stays so until closed; with a row of its own, or a search in it, it
+    // always shows.
     void openSearch(bool open);
-    bool searchShown() const;
     // "N of M cards" beside the field; nothing for an empty text.
     void showCardCount(const QString& text);
 

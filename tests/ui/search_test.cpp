@@ -204,10 +204,15 @@ private slots:
         QVERIFY2(page->SearchBox->isVisible(), "it has its own row");
         QCOMPARE(page->SearchBox->geometry(), field);
 
-        // Back at the least size it keeps to the caption's row again, closed.
+        // Back at the least size it keeps to the caption's row again: open while it holds a
+        // search, closed once emptied.
+        page->SearchBox->setText("raid");
         resizeInside(w, {632, 425});
-        QVERIFY(!page->SearchBox->isVisible());
         QCOMPARE(page->CardListBox->geometry(), QRect(6, 20, 188, 294));
+        QVERIFY(page->SearchBox->isVisible());
+        QVERIFY(page->SearchBox->geometry().bottom() < page->CardListBox->y());
+        QTest::keyClick(page->SearchBox, Qt::Key_Escape);
+        QVERIFY(!page->SearchBox->isVisible());
     }
 };
 
