@@ -121,7 +121,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
 
 MainWindow::~MainWindow()
 {
-    state_.progress = &AppState::noProgress;
+    state_.progress = &noProgress;
     undoStack_->disconnect(this); // emptied as it goes, after the controls it would update
 }
 

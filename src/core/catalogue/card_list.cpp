@@ -73,7 +73,7 @@ void fillCardList(AppState& state, CardListOrder order)
 {
     state.cardList.clear();
     IndexScan scan(state.folders);
-    state.progress->begin(scan.recordCount());
+    state.progress->begin(scan.recordCount(), kFillingCardListTitle);
     ListBuilder list(state, order);
     CardReader cards(state.folders);
     FilterPass filter(state, cards);
