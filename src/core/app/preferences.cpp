@@ -40,9 +40,15 @@ std::optional<SettingsRecord> readSettingsFile(const Folders& folders)
     return settings;
 }
 
+SettingsFileWrite::SettingsFileWrite(const Folders& folders, const SettingsRecord& settings)
+    : FileReplacement(folders.program / kSettingsFile, SettingsRecord::kSize)
+{
+    file().write(0, settings.encode());
+}
+
 void writeSettingsFile(const Folders& folders, const SettingsRecord& settings)
 {
-    replaceWithRecord(folders.program / kSettingsFile, settings);
+    SettingsFileWrite(folders, settings).commit();
 }
 
 std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders)

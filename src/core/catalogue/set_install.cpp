@@ -4,93 +4,17 @@
 #include "core/catalogue/card_index.h"
 #include "core/catalogue/card_list.h"
 #include "core/catalogue/name_fixups.h"
+#include "core/catalogue/set_merge.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "core/io/text.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace strakon {
 namespace {
-
-constexpr const char* kLimitedFile = "Limited.set";
-constexpr char kRebuiltIndex[] = "rebuild.mbd";
-
-bool isLimitedFile(const std::string& setFile) { return equalsIgnoreCase(setFile, kLimitedFile); }
-
-// Reads a set file's cards in order, past its version header.
-class SetCards {
-public:
-    SetCards(const Folders& folders, const std::string& setFile)
-        : file_(setFileNamed(folders, setFile), CardRecord::kSize, RecordFile::Mode::Read), scan_(file_, 0)
-    {
-        // A set without a single card is a damaged file.
-        if (!next() || (isSetVersionHeader(current_) && !next()))
-            throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
-    }
-
-    const CardRecord& current() const { return current_; }
-    std::int32_t recordNo() const { return recordNo_; }
-    bool done() const { return done_; }
-    void advance() { next(); }
-
-private:
-    bool next()
-    {
-        CardRecord::Bytes bytes;
-        recordNo_ = std::int32_t(scan_.position());
-        if (!scan_.next(bytes)) {
-            done_ = true;
-            return false;
-        }
-        current_ = CardRecord::decode(bytes);
-        return true;
-    }
-
-    RecordFile file_;
-    RecordScanner scan_;
-    CardRecord current_;
-    std::int32_t recordNo_ = 0;
-    bool done_ = false;
-};
-
-CardIndexEntry newEntry(const SetCards& set, bool limited)
-{
-    CardIndexEntry n;
-    n.Name = set.current().Name;
-    n.insertSlot(0, set.current().SetName, set.recordNo());
-    if (limited)
-        n.insertSlot(1, "Unlimited", set.recordNo());
-    return n;
-}
-
-// A slot of the entry already naming `set` takes the record number; false when none does.
-bool updateSlot(CardIndexEntry& e, const std::string& set, std::int32_t record)
-{
-    const auto slot = std::find(e.Sets.begin(), e.Sets.end(), set);
-    if (slot == e.Sets.end())
-        return false;
-    e.SetRecord[std::size_t(slot - e.Sets.begin())] = record;
-    return true;
-}
-
-// The card is in the index already: the new printing goes first, but behind a
-// "Commander's Edition" reference printing. A set the entry lists already (installed before a
-// stop that kept the preferences from recording it) keeps its one slot.
-void addPrinting(CardIndexEntry& e, const SetCards& set, bool limited)
-{
-    if (updateSlot(e, set.current().SetName, set.recordNo())) {
-        if (limited && !updateSlot(e, "Unlimited", set.recordNo()))
-            e.insertSlot(std::min(e.usedSlots(), CardIndexEntry::kSlots - 1), "Unlimited", set.recordNo());
-        return;
-    }
-    const int at = e.Sets[0] == "Commander's Edition" ? 1 : 0;
-    if (at == 0)
-        e.Name = set.current().Name;
-    e.insertSlot(at, set.current().SetName, set.recordNo());
-    if (limited)
-        e.insertSlot(at + 1, "Unlimited", set.recordNo());
-}
 
 FixupContext fixupContext(const AppState& state, const std::string& setFile)
 {
@@ -99,11 +23,10 @@ FixupContext fixupContext(const AppState& state, const std::string& setFile)
 
 void mergeIntoIndex(AppState& state, const std::string& setFile, const Path& indexFile)
 {
-    const bool limited = isLimitedFile(setFile);
-    const FixupContext fixups = fixupContext(state, setFile);
+    const NameFixups fixups(fixupContext(state, setFile));
     RecordFile index(indexFile, CardIndexEntry::kSize, RecordFile::Mode::Read);
     RecordScanner entries(index, 0);
-    SetCards set(state.folders, setFile);
+    SetCards set(state.folders, setFile, noProgress);
     FileReplacement replacement(indexFile, CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
 
@@ -113,55 +36,37 @@ void mergeIntoIndex(AppState& state, const std::string& setFile, const Path& ind
     if (!entries.next(bytes))
         throw FileError(FileError::Kind::ReadBeyondEnd, indexFile);
     out.add(bytes);
-
-    bool haveEntry = entries.next(bytes);
-    CardIndexEntry e = haveEntry ? CardIndexEntry::decode(bytes) : CardIndexEntry{};
-    auto advanceEntry = [&] {
-        haveEntry = entries.next(bytes);
-        if (haveEntry)
+    mergeSetCards(
+        set,
+        [&](CardIndexEntry& e) {
+            if (!entries.next(bytes))
+                return false;
             e = CardIndexEntry::decode(bytes);
-    };
-    while (haveEntry || !set.done()) {
-        const int order = !haveEntry ? -1 : set.done() ? 1 : compareIndexOrder(set.current().Name, e.Name);
-        if (order < 0) {
-            const CardIndexEntry n = newEntry(set, limited);
-            fixCardNames(fixups, n);
-            out.add(n.encode());
-            set.advance();
-        } else if (order > 0) {
-            fixCardNames(fixups, e);
+            return true;
+        },
+        [&](CardIndexEntry&& e) {
+            fixups.apply(e);
             out.add(e.encode());
-            advanceEntry();
-        } else {
-            addPrinting(e, set, limited);
-            fixCardNames(fixups, e);
-            out.add(e.encode());
-            advanceEntry();
-            set.advance();
-        }
-    }
+        });
     out.flush();
     replacement.commit();
 }
 
 void createIndex(AppState& state, const std::string& setFile, const Path& indexFile)
 {
-    const bool limited = isLimitedFile(setFile);
-    const FixupContext fixups = fixupContext(state, setFile);
-    SetCards set(state.folders, setFile);
+    const NameFixups fixups(fixupContext(state, setFile));
+    SetCards set(state.folders, setFile, noProgress);
     // Written complete under a temporary name too, so that a failure never leaves a short index
     // that the next start would take for a whole one.
     FileReplacement replacement(indexFile, CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
-    CardIndexEntry header;
-    header.Name = kIndexVersion;
-    header.SetRecord.fill(0);
-    out.add(header.encode());
-    for (; !set.done(); set.advance()) {
-        const CardIndexEntry n = newEntry(set, limited);
-        fixCardNames(fixups, n);
-        out.add(n.encode());
-    }
+    out.add(indexHeader().encode());
+    mergeSetCards(
+        set, [](CardIndexEntry&) { return false; },
+        [&](CardIndexEntry&& e) {
+            fixups.apply(e);
+            out.add(e.encode());
+        });
     out.flush();
     replacement.commit();
     state.settings.InstalledSets.fill("");
@@ -256,6 +161,71 @@ struct RebuildUndo {
     }
 };
 
+// A collection rename found while merging, done once every set file has been read.
+struct PendingFixup {
+    std::shared_ptr<const NameFixups> fixups;
+    CardIndexEntry entry;
+};
+
+// The index the set files give, merged in memory set by set exactly as installing them one by one
+// into an empty folder would, with the set lists and installed sets of the state; the collection
+// renames are collected on the way.
+std::vector<CardIndexEntry> mergeEverySet(AppState& state, const std::vector<std::string>& setFiles,
+                                          std::vector<PendingFixup>& renames)
+{
+    std::vector<CardIndexEntry> entries;
+    bool first = true;
+    for (const std::string& file : setFiles) {
+        state.SetFileToInstall = file;
+        const auto fixups = std::make_shared<const NameFixups>(fixupContext(state, file));
+        SetCards set(state.folders, file, *state.progress);
+        std::vector<CardIndexEntry> merged;
+        merged.reserve(entries.size() + 1024);
+        auto from = entries.begin();
+        mergeSetCards(
+            set,
+            [&](CardIndexEntry& e) {
+                if (from == entries.end())
+                    return false;
+                e = std::move(*from++);
+                return true;
+            },
+            [&](CardIndexEntry&& e) {
+                if (fixups->applies(e))
+                    renames.push_back({fixups, e});
+                merged.push_back(std::move(e));
+            });
+        entries = std::move(merged);
+        if (std::exchange(first, false))
+            state.settings.InstalledSets.fill(""); // a new index
+        recordInstalledSet(state.settings, file);
+        listInstalledSet(state, file);
+    }
+    return entries;
+}
+
+void writeIndex(const Folders& folders, const std::vector<CardIndexEntry>& entries, const SettingsRecord& settings)
+{
+    FileReplacement index(indexPath(folders), CardIndexEntry::kSize);
+    RecordAppender out(index.file());
+    out.add(indexHeader().encode());
+    for (const CardIndexEntry& e : entries)
+        out.add(e.encode());
+    out.flush();
+    // Both files are whole on the disk before either takes its place.
+    SettingsFileWrite preferences(folders, settings);
+    index.commit();
+    preferences.commit();
+}
+
+std::int64_t recordsOfSetFiles(const Folders& folders, const std::vector<std::string>& setFiles)
+{
+    std::int64_t records = 0;
+    for (const std::string& file : setFiles)
+        records += setFileRecords(folders, file);
+    return records;
+}
+
 } // namespace
 
 void installSet(AppState& state, const std::string& setFile)
@@ -268,28 +238,27 @@ void installSet(AppState& state, const std::string& setFile)
 
 void rebuildIndex(AppState& state)
 {
-    // The index is built whole under another name and only then takes the index's place, and the
-    // preferences record the sets only after that: a rebuild that fails leaves the old index, the
-    // old preferences and the lists as they were.
+    // Every set file is read once and merged in memory; the index and the preferences are written
+    // once, and only then take their places: a rebuild that fails leaves the old index, the old
+    // preferences and the lists as they were.
     const RebuildUndo undo(state);
-    const Path rebuilt = state.folders.program / kRebuiltIndex;
     state.setBox.clear();
     state.setFilter.clear();
     try {
         expectReplaceable(indexPath(state.folders));
         expectReplaceable(state.folders.program / kSettingsFile);
-        deleteFile(rebuilt);
-        for (const std::string& file : setFilesOf(state.folders))
-            mergeSet(state, file, rebuilt);
-        if (fileExists(rebuilt)) {
-            moveFileOver(rebuilt, indexPath(state.folders));
-            writeSettingsFile(state.folders, state.settings);
-        } else {
+        const std::vector<std::string> setFiles = setFilesOf(state.folders);
+        const ProgressScope progress(*state.progress, recordsOfSetFiles(state.folders, setFiles), kRebuildingTitle);
+        std::vector<PendingFixup> renames;
+        const std::vector<CardIndexEntry> entries = mergeEverySet(state, setFiles, renames);
+        for (const PendingFixup& rename : renames)
+            rename.fixups->apply(rename.entry);
+        if (setFiles.empty())
             deleteFile(indexPath(state.folders)); // no set files: no cards
-        }
+        else
+            writeIndex(state.folders, entries, state.settings);
     } catch (const FileError&) {
         undo.restore(state);
-        deleteFileQuietly(rebuilt);
         throw;
     }
     state.StartupDone = true;

@@ -26,7 +26,13 @@ std::string setNameOf(const std::string& setFile);
 // Adds an installed set to the set lists (with "Unlimited" beside "Limited"), once.
 void listInstalledSet(AppState& state, const std::string& setFile);
 
-// Builds a new index from every set file of the Art folder.
+// The progress window's title while the index is built.
+inline constexpr const char* kRebuildingTitle = "Building the Card Index";
+
+// Builds a new index from every set file of the Art folder, in name order: the index, the
+// installed sets and the set lists are those that installing the sets one by one into an empty
+// program folder gives, and so are the collections' renames. Progress steps once per record of
+// the set files.
 void rebuildIndex(AppState& state);
 
 // An "Install Set" item: installs the set, or only refreshes the card list when it is installed.
