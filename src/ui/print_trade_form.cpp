@@ -163,7 +163,7 @@ void PrintTradeForm::BitBtn1Click()
         bool whole = false;
         const int copies = PrintCopies->text().toInt(&whole);
         const auto run = [&](PrintSurface& surface) {
-            printTradeReport(surface, trades, user, checkedPartners(), whole ? copies : 1);
+            printTradeReport(surface, trades, user, checkedPartners(), whole ? copies : 1, *state_.progress);
         };
         if (printerOverride)
             run(*printerOverride);
@@ -174,7 +174,7 @@ void PrintTradeForm::BitBtn1Click()
     const QString path = askReportPath(this, state_.folders, kTradeReportFileName, kTextFileFilter, "txt");
     if (path.isEmpty())
         return;
-    writeReportFile(pathOf(path), tradeReportText(user, checkedPartners(), trades));
+    writeReportFile(pathOf(path), tradeReportText(user, checkedPartners(), trades, *state_.progress));
 }
 
 } // namespace strakon
