@@ -4,7 +4,7 @@
 
 #include "core/catalogue/card_index.h"
 #include "core/reports/deck_printout.h"
-#include "core/reports/set_printout.h"
+#include "core/reports/set_report_run.h"
 #include "core/reports/trade_printout.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
@@ -68,13 +68,9 @@ int printSetReport(AppState& state, const std::string& user, const std::string& 
                    const std::string& reportChoice, bool grid, const Path& outDir)
 {
     ensureWindowSystem();
-    const std::vector<std::string>& list = state.setPrintList.names();
-    std::map<std::string, SetReportData> data;
-    for (const std::string& set : setsOfRun(list, setChoice))
-        data[set] = readSetReportData(state.folders, set, user);
+    const SetReportRun run(state.folders, state.setPrintList.names(), setChoice, reportChoice, user);
     QtPrintSurface surface(filesInto(outDir));
-    for (const SetReportStep& step : planSetReports(list, setChoice, reportChoice))
-        strakon::printSetReport(surface, step.report, data[step.set], grid);
+    run.print(surface, grid);
     return kDone;
 }
 
