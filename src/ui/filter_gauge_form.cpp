@@ -19,8 +19,8 @@ FilterGaugeForm::FilterGaugeForm(QWidget* parent) : QDialog(parent)
 
 void FilterGaugeForm::begin(std::int64_t maximum, const std::string& title)
 {
-    ++begun_;
-    setWindowTitle(fromCp1252(title));
+    titles_ << fromCp1252(title);
+    setWindowTitle(titles_.back());
     Gauge1->setMaxValue(maximum);
     Gauge1->setProgress(0);
     show();

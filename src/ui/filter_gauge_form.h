@@ -4,6 +4,7 @@
 #include "ui/repaint_pacer.h"
 
 #include <QDialog>
+#include <QStringList>
 
 namespace strakon {
 
@@ -21,14 +22,14 @@ public:
 
     Gauge* Gauge1;
 
-    // What it has shown since it was made (tests): the works begun and the steps taken.
-    int begun() const { return begun_; }
+    // What it has shown since it was made (tests): the titles of the works begun, the steps taken.
+    const QStringList& titlesShown() const { return titles_; }
     std::int64_t stepsTaken() const { return steps_; }
     const RepaintPacer& pacer() const { return pacer_; }
 
 private:
     RepaintPacer pacer_;
-    int begun_ = 0;
+    QStringList titles_;
     std::int64_t steps_ = 0;
 };
 

@@ -360,7 +360,7 @@ void MainWindow::Merge1Click() { customCardMergeForm_->exec(); }
 
 void MainWindow::Install1Click()
 {
-    guarded(this, [this] { installCustomCards(state_.folders); });
+    guarded(this, [this] { installCustomCards(state_.folders, *state_.progress); });
     refillCardList();
 }
 
