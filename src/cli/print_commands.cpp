@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -74,22 +73,12 @@ int printSetReport(AppState& state, const std::string& user, const std::string& 
     return kDone;
 }
 
-int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
-                     int copies, const Path& outDir)
+int printTradeReport(AppState& state, const std::string& user, const std::vector<std::string>& partners, int copies,
+                     const Path& outDir)
 {
     ensureWindowSystem();
-    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);
-    std::vector<std::string> chosen;
-    if (partners) {
-        chosen = *partners;
-    } else if (trades) {
-        chosen = tradePartners(*trades, user);
-        // The dialog's partner list sorts itself.
-        std::sort(chosen.begin(), chosen.end(),
-                  [&state](const std::string& a, const std::string& b) { return state.collation(a, b) < 0; });
-    }
     QtPrintSurface surface(filesInto(outDir));
-    strakon::printTradeReport(surface, trades, user, chosen, copies);
+    strakon::printTradeReport(surface, readTradeLog(state.folders), user, partners, copies);
     return kDone;
 }
 

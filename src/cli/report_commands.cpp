@@ -112,9 +112,8 @@ int reportTrades(Arguments& args, AppState& state)
 
     const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);
     // The dialog's partner list sorts itself; checked partners are reported in its order.
-    std::vector<std::string> listed = trades ? tradePartners(*trades, user) : std::vector<std::string>();
-    std::stable_sort(listed.begin(), listed.end(),
-                     [&state](const std::string& a, const std::string& b) { return state.collation(a, b) < 0; });
+    const std::vector<std::string> listed =
+        trades ? tradePartnerList(*trades, user, state.collation) : std::vector<std::string>();
     for (const std::string& p : partners)
         if (std::find(listed.begin(), listed.end(), p) == listed.end())
             throw UsageError("no trades of " + user + " with '" + p + "'");

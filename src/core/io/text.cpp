@@ -1,5 +1,7 @@
 #include "core/io/text.h"
 
+#include <algorithm>
+
 namespace strakon {
 namespace {
 
@@ -31,6 +33,20 @@ int caselessCompare(const std::string& a, const std::string& b)
 {
     const int folded = compareIndexOrder(a, b);
     return folded != 0 ? folded : a.compare(b);
+}
+
+void Collation::sort(std::vector<std::string>& names) const
+{
+    const auto less = [this](const std::string& a, const std::string& b) { return compare_(a, b) < 0; };
+    // Names often come in order already (the index's order is the collation's for most names):
+    // finding that out costs a comparison per name, where sorting costs many, or a key per name.
+    if (std::is_sorted(names.begin(), names.end(), less))
+        return;
+    if (sort_) {
+        sort_(names);
+        return;
+    }
+    std::stable_sort(names.begin(), names.end(), less);
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) { return compareIndexOrder(a, b) == 0; }

@@ -88,6 +88,14 @@ std::vector<std::string> tradePartners(const std::vector<TradeFields>& trades, c
     return TradesByPartner(trades, user).partners();
 }
 
+std::vector<std::string> tradePartnerList(const std::vector<TradeFields>& trades, const std::string& user,
+                                          const Collation& collation)
+{
+    std::vector<std::string> partners = tradePartners(trades, user);
+    collation.sort(partners);
+    return partners;
+}
+
 TradesByPartner::TradesByPartner(const std::vector<TradeFields>& trades, const std::string& user)
 {
     for (const TradeFields& t : trades) {

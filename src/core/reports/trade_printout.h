@@ -3,6 +3,7 @@
 #include "core/app/folders.h"
 #include "core/app/progress.h"
 #include "core/collection/trade_log.h"
+#include "core/io/text.h"
 #include "core/reports/print_surface.h"
 
 #include <optional>
@@ -18,6 +19,9 @@ inline constexpr const char* kTradeReportJob = "Trades Report";
 std::string tradePartnerName(const std::string& last, const std::string& first);
 // The user's partners in first-trade order, each once.
 std::vector<std::string> tradePartners(const std::vector<TradeFields>& trades, const std::string& user);
+// The partner list of "Trade Printing", which sorts itself: the user's partners in the collation's order.
+std::vector<std::string> tradePartnerList(const std::vector<TradeFields>& trades, const std::string& user,
+                                          const Collation& collation);
 
 // One user's trades grouped by partner, each group in log order, from one walk of the log: the
 // reports take partner after partner from it instead of walking the log for each.
