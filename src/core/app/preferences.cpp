@@ -1,5 +1,6 @@
 #include "core/app/preferences.h"
 
+#include "core/io/file_error.h"
 #include "core/io/file_system.h"
 
 namespace strakon {
@@ -49,6 +50,21 @@ SettingsFileWrite::SettingsFileWrite(const Folders& folders, const SettingsRecor
 void writeSettingsFile(const Folders& folders, const SettingsRecord& settings)
 {
     SettingsFileWrite(folders, settings).commit();
+}
+
+bool settingsFileHolds(const Folders& folders, const SettingsRecord& settings)
+{
+    const Path path = folders.program / kSettingsFile;
+    if (!fileExists(path))
+        return false;
+    try {
+        const RecordFile file(path, SettingsRecord::kSize, RecordFile::Mode::Read);
+        const auto bytes = settings.encode();
+        return file.sizeInBytes() == std::int64_t(SettingsRecord::kSize)
+            && file.read(0) == std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    } catch (const FileError&) {
+        return false; // then it is written
+    }
 }
 
 std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders)

@@ -16,6 +16,8 @@ inline constexpr char kHtmlStyleFile[] = "html.mbs";
 // another version, is brought up to date and rewritten.
 std::optional<SettingsRecord> readSettingsFile(const Folders& folders);
 void writeSettingsFile(const Folders& folders, const SettingsRecord& settings);
+// Whether "settings.mbs" holds these preferences byte for byte, so that writing it is no change.
+bool settingsFileHolds(const Folders& folders, const SettingsRecord& settings);
 // "settings.mbs" written whole under a temporary name, taking its place at commit(): work that
 // replaces another file as well has both whole on the disk before either takes its place.
 class SettingsFileWrite : public FileReplacement {

@@ -39,6 +39,11 @@ CardRecord CardRecord::decode(ConstByteSpan b)
     return r;
 }
 
+CardIndexFields CardIndexFields::decode(ConstByteSpan b)
+{
+    return {getShortString(b, kName, 100), getShortString(b, kInfo, 100), getShortString(b, kSetName, 50)};
+}
+
 CardRecord::Bytes CardRecord::encode() const
 {
     Bytes bytes{};

@@ -9,16 +9,6 @@
 namespace strakon {
 namespace {
 
-CardIndexEntry newEntry(const SetCards& set)
-{
-    CardIndexEntry n;
-    n.Name = set.current().Name;
-    n.insertSlot(0, set.current().SetName, set.recordNo());
-    if (set.limited())
-        n.insertSlot(1, "Unlimited", set.recordNo());
-    return n;
-}
-
 // A slot of the entry already naming `set` takes the record number; false when none does.
 bool updateSlot(CardIndexEntry& e, const std::string& set, std::int32_t record)
 {
@@ -29,9 +19,20 @@ bool updateSlot(CardIndexEntry& e, const std::string& set, std::int32_t record)
     return true;
 }
 
-// The card is in the index already: the new printing goes first, but behind a
-// "Commander's Edition" reference printing. A set the entry lists already (installed before a
-// stop that kept the preferences from recording it) keeps its one slot.
+} // namespace
+
+CardIndexEntry newEntry(const SetCards& set)
+{
+    CardIndexEntry n;
+    n.Name = set.current().Name;
+    n.insertSlot(0, set.current().SetName, set.recordNo());
+    if (set.limited())
+        n.insertSlot(1, "Unlimited", set.recordNo());
+    return n;
+}
+
+// A set the entry lists already (installed before a stop that kept the preferences from recording
+// it, or a second file of the set's cards) keeps its one slot.
 void addPrinting(CardIndexEntry& e, const SetCards& set)
 {
     if (updateSlot(e, set.current().SetName, set.recordNo())) {
@@ -47,8 +48,6 @@ void addPrinting(CardIndexEntry& e, const SetCards& set)
         e.insertSlot(at + 1, "Unlimited", set.recordNo());
 }
 
-} // namespace
-
 SetCards::SetCards(const Folders& folders, const std::string& setFile, ProgressSink& progress)
     : file_(setFileNamed(folders, setFile), CardRecord::kSize, RecordFile::Mode::Read), scan_(file_, 0),
       progress_(progress), limited_(equalsIgnoreCase(setFile, "Limited.set"))
@@ -59,13 +58,13 @@ SetCards::SetCards(const Folders& folders, const std::string& setFile, ProgressS
 
 bool SetCards::next()
 {
-    CardRecord::Bytes bytes;
     recordNo_ = std::int32_t(scan_.position());
-    if (!scan_.next(bytes)) {
+    const ConstByteSpan record = scan_.next();
+    if (record.empty()) {
         done_ = true;
         return false;
     }
-    current_ = CardRecord::decode(bytes);
+    current_ = CardIndexFields::decode(record);
     progress_.step();
     return true;
 }
@@ -73,26 +72,6 @@ bool SetCards::next()
 std::int64_t setFileRecords(const Folders& folders, const std::string& setFile)
 {
     return RecordFile(setFileNamed(folders, setFile), CardRecord::kSize, RecordFile::Mode::Read).count();
-}
-
-void mergeSetCards(SetCards& set, const NextEntry& next, const PutEntry& put)
-{
-    CardIndexEntry e;
-    bool haveEntry = next(e);
-    while (haveEntry || !set.done()) {
-        const int order = !haveEntry ? -1 : set.done() ? 1 : compareIndexOrder(set.current().Name, e.Name);
-        if (order < 0) {
-            put(newEntry(set));
-            set.advance();
-            continue;
-        }
-        if (order == 0) {
-            addPrinting(e, set);
-            set.advance();
-        }
-        put(std::move(e));
-        haveEntry = next(e);
-    }
 }
 
 CardIndexEntry indexHeader()

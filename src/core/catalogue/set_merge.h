@@ -8,8 +8,8 @@
 #include "core/catalogue/card_index_entry.h"
 #include "core/catalogue/card_record.h"
 #include "core/io/record_file.h"
+#include "core/io/text.h"
 
-#include <functional>
 #include <string>
 
 namespace strakon {
@@ -20,7 +20,7 @@ class SetCards {
 public:
     SetCards(const Folders& folders, const std::string& setFile, ProgressSink& progress);
 
-    const CardRecord& current() const { return current_; }
+    const CardIndexFields& current() const { return current_; }
     std::int32_t recordNo() const { return recordNo_; }
     bool done() const { return done_; }
     void advance() { next(); }
@@ -33,7 +33,7 @@ private:
     RecordFile file_;
     RecordScanner scan_;
     ProgressSink& progress_;
-    CardRecord current_;
+    CardIndexFields current_;
     std::int32_t recordNo_ = 0;
     bool done_ = false;
     bool limited_;
@@ -42,14 +42,36 @@ private:
 // The records of a set file, its header included (the share of a progress display).
 std::int64_t setFileRecords(const Folders& folders, const std::string& setFile);
 
-// Merges the set's cards into the entries that `next` hands over in index order (the header left
-// out) and hands every entry of the result to `put`, in index order: a new card gets an entry of
-// its own, a card the index holds gains the set's printing.
-using NextEntry = std::function<bool(CardIndexEntry&)>;
-using PutEntry = std::function<void(CardIndexEntry&&)>;
-void mergeSetCards(SetCards& set, const NextEntry& next, const PutEntry& put);
-
 // The header of a new index.
 CardIndexEntry indexHeader();
+
+// The entry of a card the index does not hold yet: the set's printing in slot 1 (with "Unlimited"
+// beside "Limited").
+CardIndexEntry newEntry(const SetCards& set);
+// The card is in the index already: the new printing goes first, but behind a
+// "Commander's Edition" reference printing. A set the entry lists already keeps its one slot.
+void addPrinting(CardIndexEntry& e, const SetCards& set);
+
+// Merges the set's cards into an index walked in index order, the header left out. `Index` hands
+// over its entries (`CardIndexEntry* next()`, null after the last) and takes the merged index in
+// order: `keep(entry)` for an entry it handed over, changed or not, `add(entry&&)` for a new one.
+template <class Index> void mergeSetCards(SetCards& set, Index& index)
+{
+    CardIndexEntry* e = index.next();
+    while (e || !set.done()) {
+        const int order = !e ? -1 : set.done() ? 1 : compareIndexOrder(set.current().Name, e->Name);
+        if (order < 0) {
+            index.add(newEntry(set));
+            set.advance();
+            continue;
+        }
+        if (order == 0) {
+            addPrinting(*e, set);
+            set.advance();
+        }
+        index.keep(*e);
+        e = index.next();
+    }
+}
 
 } // namespace strakon

@@ -156,10 +156,17 @@ RecordScanner::RecordScanner(const RecordFile& file, std::int64_t firstRecord)
 
 bool RecordScanner::next(ByteSpan out)
 {
+    const ConstByteSpan record = next();
+    std::copy(record.begin(), record.end(), out.begin());
+    return !record.empty();
+}
+
+ConstByteSpan RecordScanner::next()
+{
     const std::size_t size = file_.recordSize();
     if (next_ >= chunkFirst_ + chunkCount_ || next_ < chunkFirst_) {
         if (next_ >= total_)
-            return false;
+            return {};
         const std::int64_t want = std::min(kChunkRecords, total_ - next_);
         chunk_.resize(std::size_t(want) * size);
         chunkFirst_ = next_;
@@ -168,9 +175,8 @@ bool RecordScanner::next(ByteSpan out)
             throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
     }
     const std::size_t at = std::size_t(next_ - chunkFirst_) * size;
-    std::copy(chunk_.begin() + at, chunk_.begin() + at + size, out.begin());
     ++next_;
-    return true;
+    return ConstByteSpan(chunk_).subspan(at, size);
 }
 
 RecordAppender::RecordAppender(RecordFile& file) : file_(file), written_(file.count()) {}

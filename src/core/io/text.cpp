@@ -1,6 +1,7 @@
 #include "core/io/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace strakon {
 namespace {
@@ -20,7 +21,14 @@ std::string lowerAscii(std::string_view s)
 int compareIndexOrder(std::string_view a, std::string_view b)
 {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    // Names in order share long beginnings, and equal bytes need no lower-casing: they are passed
+    // eight at a time.
+    while (i + 8 <= n && std::memcmp(a.data() + i, b.data() + i, 8) == 0)
+        i += 8;
+    for (; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
         const unsigned char x = lowerByte(static_cast<unsigned char>(a[i]));
         const unsigned char y = lowerByte(static_cast<unsigned char>(b[i]));
         if (x != y)

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sys/stat.h>
 
 namespace strakon {
 namespace {
@@ -196,6 +197,27 @@ TEST(IndexRebuild, TheGeneratedCatalogueMeetsEveryMergeRule)
         return std::count(e.Sets.begin(), e.Sets.end(), "Arsenal") > 1;
     })) << "two files of Arsenal cards, one slot";
     EXPECT_EQ(setFilesOf(folder.folders()).size(), 23u);
+}
+
+// Preferences the rebuild leaves as they were are not written again; changed ones are.
+TEST(IndexRebuild, PreferencesAreWrittenOnlyWhenTheyChange)
+{
+    ProgramFolder folder;
+    folder.writeSet("Limited", {card("Atlas")});
+    AppState state = folder.state();
+    rebuildIndex(state);
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.programFile("settings.mbs").c_str(), &before), 0);
+
+    rebuildIndex(state);
+    struct stat same {};
+    ASSERT_EQ(::stat(folder.programFile("settings.mbs").c_str(), &same), 0);
+    EXPECT_EQ(before.st_ino, same.st_ino) << "the same preferences stay in their file";
+
+    folder.writeSet("Arsenal", {card("Zeus")});
+    rebuildIndex(state);
+    EXPECT_EQ(readSettingsFile(folder.folders())->InstalledSets[0], "Arsenal.set");
+    EXPECT_EQ(readSettingsFile(folder.folders())->InstalledSets[1], "Limited.set");
 }
 
 TEST(IndexRebuild, ProgressStepsOncePerRecordOfTheSetFiles)
