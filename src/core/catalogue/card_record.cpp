@@ -39,9 +39,11 @@ CardRecord CardRecord::decode(ConstByteSpan b)
     return r;
 }
 
-CardIndexFields CardIndexFields::decode(ConstByteSpan b)
+void CardIndexFields::read(ConstByteSpan b)
 {
-    return {getShortString(b, kName, 100), getShortString(b, kInfo, 100), getShortString(b, kSetName, 50)};
+    Name.assign(shortStringView(b, kName, 100));
+    CardInfo.assign(shortStringView(b, kInfo, 100));
+    SetName.assign(shortStringView(b, kSetName, 50));
 }
 
 CardRecord::Bytes CardRecord::encode() const

@@ -51,7 +51,8 @@ struct CardIndexFields {
     std::string CardInfo;
     std::string SetName;
 
-    static CardIndexFields decode(ConstByteSpan bytes);
+    // Reads the fields of a card record, into the strings they had (a scan reads many).
+    void read(ConstByteSpan bytes);
 };
 
 // The first record of a set file may carry the set's version instead of a card.

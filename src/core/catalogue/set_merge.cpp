@@ -64,7 +64,7 @@ bool SetCards::next()
         done_ = true;
         return false;
     }
-    current_ = CardIndexFields::decode(record);
+    current_.read(record);
     progress_.step();
     return true;
 }
