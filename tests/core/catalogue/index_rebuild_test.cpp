@@ -189,9 +189,11 @@ TEST(IndexRebuild, TheGeneratedCatalogueMeetsEveryMergeRule)
     EXPECT_TRUE(has([](const CardIndexEntry& e) { return e.usedSlots() == 5; })) << "cards in more than five sets";
     EXPECT_TRUE(has([](const CardIndexEntry& e) { return e.Sets[0] == "Commander's Edition" && e.Sets[1] != ""; }));
     EXPECT_TRUE(has([](const CardIndexEntry& e) {
-        return std::search_n(e.Sets.begin(), e.Sets.end(), 1, "Limited") != e.Sets.end()
-               && std::find(e.Sets.begin(), e.Sets.end(), "Unlimited") != e.Sets.end();
-    }));
+        const auto limited = std::find(e.Sets.begin(), e.Sets.end() - 1, "Limited");
+        const std::size_t at = std::size_t(limited - e.Sets.begin());
+        return limited != e.Sets.end() - 1 && at > 0 && e.Sets[at + 1] == "Unlimited"
+               && e.SetRecord[at] == e.SetRecord[at + 1];
+    })) << "Limited paired with Unlimited behind another printing";
     EXPECT_TRUE(has([](const CardIndexEntry& e) { return e.Name.rfind("CARD ", 0) == 0; })) << "case variants";
     EXPECT_FALSE(has([](const CardIndexEntry& e) {
         return std::count(e.Sets.begin(), e.Sets.end(), "Arsenal") > 1;
