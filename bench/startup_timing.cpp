@@ -2,7 +2,8 @@
 // filled, step by step.
 //   startup_timing PROGRAM_FOLDER              one timed start
 //   startup_timing --generate PROGRAM_FOLDER   writes the large generated catalogue first
-// scripts/time-startup.sh runs it on the sample and the generated catalogue.
+// scripts/time-startup.sh runs it on the sample and the generated catalogue; under
+// valgrind --tool=callgrind it counts the instructions of one start.
 
 #include "generated_catalogue.h"
 
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -62,5 +64,8 @@ int main(int argc, char** argv)
 
     std::printf("Qt ready %7.1f ms   window built %7.1f ms   card list filled %7.1f ms   (%d cards)\n", qtReady,
                 windowBuilt, filled, list->count());
-    return 0;
+    // Tearing the window down is no part of a start: ending here lets an instruction count
+    // (valgrind --tool=callgrind) cover the start alone.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -100,13 +100,13 @@ extern const CommandGroup kCustomCommands;
 
 // Printer output as PDF files (print_commands.cpp). The deck printout of state.deck goes to
 // `pdfPath`; the trade report writes one PDF per print job into `outDir`, named after the job title
-// ("Trades Report.pdf", then "Trades Report 2.pdf", ... for further copies). No `partners`: all
-// of the user's partners, sorted as the dialog lists them. Both return kDone; file errors throw.
+// ("Trades Report.pdf", then "Trades Report 2.pdf", ... for further copies) for `partners` in
+// their order. Both return kDone; file errors throw.
 int printDeckToPdf(AppState& state, const Path& pdfPath);
 // The set reports of the "Set Printing" run on the printer, a PDF per job in `outDir`.
 int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
                    const std::string& reportChoice, bool grid, const Path& outDir);
-int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
-                     int copies, const Path& outDir);
+int printTradeReport(AppState& state, const std::string& user, const std::vector<std::string>& partners, int copies,
+                     const Path& outDir);
 
 } // namespace strakon::cli

@@ -4,7 +4,7 @@
 
 #include "core/catalogue/card_index.h"
 #include "core/reports/deck_printout.h"
-#include "core/reports/set_printout.h"
+#include "core/reports/set_report_run.h"
 #include "core/reports/trade_printout.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -68,32 +67,18 @@ int printSetReport(AppState& state, const std::string& user, const std::string& 
                    const std::string& reportChoice, bool grid, const Path& outDir)
 {
     ensureWindowSystem();
-    const std::vector<std::string>& list = state.setPrintList.names();
-    std::map<std::string, SetReportData> data;
-    for (const std::string& set : setsOfRun(list, setChoice))
-        data[set] = readSetReportData(state.folders, set, user);
+    const SetReportRun run(state.folders, state.setPrintList.names(), setChoice, reportChoice, user);
     QtPrintSurface surface(filesInto(outDir));
-    for (const SetReportStep& step : planSetReports(list, setChoice, reportChoice))
-        strakon::printSetReport(surface, step.report, data[step.set], grid);
+    run.print(surface, grid);
     return kDone;
 }
 
-int printTradeReport(AppState& state, const std::string& user, const std::optional<std::vector<std::string>>& partners,
-                     int copies, const Path& outDir)
+int printTradeReport(AppState& state, const std::string& user, const std::vector<std::string>& partners, int copies,
+                     const Path& outDir)
 {
     ensureWindowSystem();
-    const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);
-    std::vector<std::string> chosen;
-    if (partners) {
-        chosen = *partners;
-    } else if (trades) {
-        chosen = tradePartners(*trades, user);
-        // The dialog's partner list sorts itself.
-        std::sort(chosen.begin(), chosen.end(),
-                  [&state](const std::string& a, const std::string& b) { return state.collation(a, b) < 0; });
-    }
     QtPrintSurface surface(filesInto(outDir));
-    strakon::printTradeReport(surface, trades, user, chosen, copies);
+    strakon::printTradeReport(surface, readTradeLog(state.folders), user, partners, copies);
     return kDone;
 }
 

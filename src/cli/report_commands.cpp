@@ -6,7 +6,8 @@
 #include "qt/appearance.h"
 
 #include "core/io/file_system.h"
-#include "core/reports/set_report_files.h"
+#include "core/reports/set_printout.h"
+#include "core/reports/set_report_run.h"
 #include "core/reports/trade_printout.h"
 #include "core/reports/trade_report_text.h"
 #include "qt/cp1252.h"
@@ -23,17 +24,10 @@ namespace {
 constexpr const char* kNoUserMessage =
     "     No User currently exists, and therefore, no reports can be printed.  Create a user Set before proceding!";
 
-std::vector<SetReport> reportsOf(const std::string& choice)
+bool isReportChoice(const std::string& choice)
 {
-    if (choice == "All Reports")
-        return {SetReport::CompleteSet, SetReport::CardsNeeded, SetReport::TradesList};
-    if (choice == "Complete Set")
-        return {SetReport::CompleteSet};
-    if (choice == "Cards Needed")
-        return {SetReport::CardsNeeded};
-    if (choice == "Trades List")
-        return {SetReport::TradesList};
-    throw UsageError("no report '" + choice + "'");
+    return std::any_of(std::begin(kSetReportChoices), std::end(kSetReportChoices),
+                       [&](const char* c) { return choice == c; });
 }
 
 int reportSet(Arguments& args, AppState& state)
@@ -60,7 +54,8 @@ int reportSet(Arguments& args, AppState& state)
     }
     if (user.empty() || set.empty() || report.empty() || to.empty() || out.empty())
         throw UsageError("report set needs --user, --set, --report, --to and --out");
-    const std::vector<SetReport> reports = reportsOf(report);
+    if (!isReportChoice(report))
+        throw UsageError("no report '" + report + "'");
     if (to != "printer" && to != "text" && to != "html")
         throw UsageError("--to takes printer, text or html");
     if (!state.setPrintList.contains(set))
@@ -75,27 +70,12 @@ int reportSet(Arguments& args, AppState& state)
     if (to == "printer")
         return printSetReport(state, user, set, report, grid, out);
 
-    std::vector<std::string> sets;
-    if (set == "All Sets") {
-        const auto& names = state.setPrintList.names();
-        for (const std::string& name : names)
-            if (name != "All Sets")
-                sets.push_back(name);
-    } else {
-        sets.push_back(set);
-    }
     const bool html = to == "html";
-    const ReportStamp stamp = reportStampNow();
-    for (const std::string& name : sets) {
-        const SetReportData data = readSetReportData(state.folders, name, user);
-        for (SetReport r : reports) {
-            const Path path = out / Path::fromText(proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
-            if (html)
-                exportSetReportHtml(path, r, data, state.htmlStyle, state.folders);
-            else
-                exportSetReportText(path, r, data, stamp);
-        }
-    }
+    const SetReportRun run(state.folders, state.setPrintList.names(), set, report, user);
+    run.writeFiles(html ? SetReportFormat::Html : SetReportFormat::Text, state.htmlStyle, reportStampNow(),
+                   [&](SetReport r, const std::string& name) -> std::optional<Path> {
+                       return out / Path::fromText(proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
+                   });
     return kDone;
 }
 
@@ -132,9 +112,8 @@ int reportTrades(Arguments& args, AppState& state)
 
     const std::optional<std::vector<TradeFields>> trades = readTradeLog(state.folders);
     // The dialog's partner list sorts itself; checked partners are reported in its order.
-    std::vector<std::string> listed = trades ? tradePartners(*trades, user) : std::vector<std::string>();
-    std::stable_sort(listed.begin(), listed.end(),
-                     [&state](const std::string& a, const std::string& b) { return state.collation(a, b) < 0; });
+    const std::vector<std::string> listed =
+        trades ? tradePartnerList(*trades, user, state.collation) : std::vector<std::string>();
     for (const std::string& p : partners)
         if (std::find(listed.begin(), listed.end(), p) == listed.end())
             throw UsageError("no trades of " + user + " with '" + p + "'");

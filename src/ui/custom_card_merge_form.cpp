@@ -88,7 +88,7 @@ void CustomCardMergeForm::BitBtn1Click()
     for (int i = 0; i < FileListBox1->count(); ++i)
         if (FileListBox1->item(i)->isSelected())
             files.push_back(pathOf(paths_[i]));
-    if (guarded(this, [&] { mergeCustomFiles(state_.folders, files); }))
+    if (guarded(this, [&] { mergeCustomFiles(state_.folders, files, *state_.progress); }))
         accept();
 }
 

@@ -1,36 +1,37 @@
 #include "ui/filter_gauge_form.h"
 
+#include "core/catalogue/card_list.h"
+#include "qt/cp1252.h"
 #include "widgets/gauge.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 namespace strakon {
 
 FilterGaugeForm::FilterGaugeForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Filtering Card Sets");
+    setWindowTitle(kFillingCardListTitle);
     setFixedSize(300, 60);
     Gauge1 = new Gauge(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Gauge1);
 }
 
-void FilterGaugeForm::begin(std::int64_t maximum)
+void FilterGaugeForm::begin(std::int64_t maximum, const std::string& title)
 {
+    titles_ << fromCp1252(title);
+    setWindowTitle(titles_.back());
     Gauge1->setMaxValue(maximum);
     Gauge1->setProgress(0);
     show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pacer_.now();
 }
 
 void FilterGaugeForm::step()
 {
-    const int before = Gauge1->percent();
+    ++steps_;
     Gauge1->addProgress(1);
-    // Repaint once per percent, not once per card.
-    if (Gauge1->percent() != before)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pacer_.step();
 }
 
 void FilterGaugeForm::end() { hide(); }

@@ -129,7 +129,7 @@ MainWindow::MainWindow(const Folders& folders, QWidget* parent) : QMainWindow(pa
 
 MainWindow::~MainWindow()
 {
-    state_.progress = &AppState::noProgress;
+    state_.progress = &noProgress;
     undoStack_->disconnect(this); // emptied as it goes, after the controls it would update
 }
 
@@ -404,7 +404,7 @@ void MainWindow::Merge1Click() { customCardMergeForm_->exec(); }
 
 void MainWindow::Install1Click()
 {
-    guarded(this, [this] { installCustomCards(state_.folders); });
+    guarded(this, [this] { installCustomCards(state_.folders, *state_.progress); });
     refillCardList();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/print_set_form.h"
 
 #include "core/reports/set_printout.h"
+#include "core/reports/set_report_run.h"
 #include "qt/appearance.h"
 #include "qt/cp1252.h"
 #include "qt/paths.h"
@@ -14,18 +15,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTime>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <map>
 
 namespace strakon {
 
@@ -64,6 +60,7 @@ PrintSetForm::PrintSetForm(AppState& state, QWidget* parent) : QDialog(parent), 
     Gauge1 = new QProgressBar(this);
     Gauge1->setRange(0, 1); // empty until a run gives it its real maximum
     Gauge1->setValue(0);
+    progress_ = std::make_unique<GaugeProgress>(Gauge1, Label4);
     BitBtn1 = new QPushButton("Print", this);
     BitBtn2 = new QPushButton("Cancel", this);
 
@@ -113,53 +110,29 @@ QString PrintSetForm::savePath(const std::string& proposed, bool html)
 
 void PrintSetForm::BitBtn1Click()
 {
-    const std::string setChoice = toCp1252(SetPrintList->currentText());
-    const std::string reportChoice = toCp1252(ReportPrintList->currentText());
+    const SetReportRun run(state_.folders, state_.setPrintList.names(), toCp1252(SetPrintList->currentText()),
+                           toCp1252(ReportPrintList->currentText()), user_);
     const int medium = SendToSelect->checkedId();
-
-    std::map<std::string, SetReportData> data;
-    int maximum = 0;
-    for (const std::string& set : setsOfRun(state_.setPrintList.names(), setChoice)) {
-        data[set] = readSetReportData(state_.folders, set, user_);
-        maximum += setGaugeShare(data[set], reportChoice);
-    }
-    Gauge1->setMaximum(std::max(maximum, 1));
-    const auto step = [this] { Gauge1->setValue(std::min(Gauge1->value() + 1, Gauge1->maximum())); };
-
-    const std::vector<SetReportStep> plan = planSetReports(state_.setPrintList.names(), setChoice, reportChoice);
     if (medium == Printer) {
         // Every report of the run is a job of its own; the preview shows them one after another.
-        const auto run = [&](PrintSurface& surface) {
-            Gauge1->setValue(0);
-            for (const SetReportStep& s : plan) {
-                Label4->setText(fromCp1252(s.message));
-                printSetReport(surface, s.report, data[s.set], GridPrint->isChecked(), step);
-            }
+        const auto print = [&](PrintSurface& surface) {
+            run.print(surface, GridPrint->isChecked(), *progress_);
         };
         if (printerOverride)
-            run(*printerOverride);
+            print(*printerOverride);
         else
-            previewThenPrint(this, "Set Printing", run);
+            previewThenPrint(this, "Set Printing", print);
         return;
     }
-    const ReportStamp stamp = reportStampNow();
-    for (const SetReportStep& s : plan) {
-        Label4->setText(fromCp1252(s.message));
-        const SetReportData& d = data[s.set];
-        const bool html = medium == HtmlFile;
-        const QString path = savePath(proposedSetReportName(s.report, s.set, html), html);
+    const bool html = medium == HtmlFile;
+    const auto pathFor = [&](SetReport report, const std::string& set) -> std::optional<Path> {
+        const QString path = savePath(proposedSetReportName(report, set, html), html);
         if (path.isEmpty())
-            continue;
-        if (html)
-            exportSetReportHtml(pathOf(path), s.report, d, state_.htmlStyle, state_.folders);
-        else
-            exportSetReportText(pathOf(path), s.report, d, stamp);
-        // The text reports walk every card of the set when the user's block is missing.
-        const int steps = !html && !d.block && s.report != SetReport::CompleteSet ? int(d.cards.size())
-                                                                                   : setReportGaugeSteps(s.report, d);
-        for (int k = 0; k < steps; ++k)
-            step();
-    }
+            return std::nullopt;
+        return pathOf(path);
+    };
+    run.writeFiles(html ? SetReportFormat::Html : SetReportFormat::Text, state_.htmlStyle, reportStampNow(), pathFor,
+                   *progress_);
 }
 
 } // namespace strakon

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/app/app_state.h"
+#include "ui/gauge_progress.h"
 
 #include <QDialog>
+#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -42,6 +44,8 @@ public:
 
     // Where print jobs go instead of the program's printer (tests).
     PrintSurface* printerOverride = nullptr;
+    // The progress of a run, on Gauge1 and Label4.
+    const GaugeProgress& progress() const { return *progress_; }
 
 private:
     // The chosen path for a report file; empty when cancelled.
@@ -49,6 +53,7 @@ private:
 
     AppState& state_;
     std::string user_;
+    std::unique_ptr<GaugeProgress> progress_;
 };
 
 } // namespace strakon

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace strakon {
 
@@ -104,11 +103,8 @@ void PrintTradeForm::TradeUsersListChange()
     std::optional<std::vector<TradeFields>> trades;
     guarded(this, [&] { trades = readTradeLog(state_.folders); });
     if (trades) {
-        std::vector<std::string> partners = tradePartners(*trades, toCp1252(TradeUsersList->currentText()));
-        // The list sorts itself.
-        std::stable_sort(partners.begin(), partners.end(),
-                         [this](const std::string& a, const std::string& b) { return state_.collation(a, b) < 0; });
-        for (const std::string& partner : partners) {
+        for (const std::string& partner :
+             tradePartnerList(*trades, toCp1252(TradeUsersList->currentText()), state_.collation)) {
             auto* item = new QListWidgetItem(fromCp1252(partner), TradeListBox);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
@@ -163,7 +159,7 @@ void PrintTradeForm::BitBtn1Click()
         bool whole = false;
         const int copies = PrintCopies->text().toInt(&whole);
         const auto run = [&](PrintSurface& surface) {
-            printTradeReport(surface, trades, user, checkedPartners(), whole ? copies : 1);
+            printTradeReport(surface, trades, user, checkedPartners(), whole ? copies : 1, *state_.progress);
         };
         if (printerOverride)
             run(*printerOverride);
@@ -174,7 +170,7 @@ void PrintTradeForm::BitBtn1Click()
     const QString path = askReportPath(this, state_.folders, kTradeReportFileName, kTextFileFilter, "txt");
     if (path.isEmpty())
         return;
-    writeReportFile(pathOf(path), tradeReportText(user, checkedPartners(), trades));
+    writeReportFile(pathOf(path), tradeReportText(user, checkedPartners(), trades, *state_.progress));
 }
 
 } // namespace strakon

@@ -16,11 +16,17 @@ void Gauge::setMaxValue(std::int64_t maximum)
 
 void Gauge::setProgress(std::int64_t progress)
 {
+    const int percentBefore = percent();
+    const int barBefore = barWidth();
     progress_ = std::clamp<std::int64_t>(progress, 0, max_);
-    update();
+    // A long work steps many times per pixel: only a step that shows is painted.
+    if (percent() != percentBefore || barWidth() != barBefore)
+        update();
 }
 
 int Gauge::percent() const { return int(progress_ * 100 / max_); }
+
+int Gauge::barWidth() const { return int(qint64(std::max(width() - 2, 0)) * progress_ / max_); }
 
 void Gauge::paintEvent(QPaintEvent*)
 {
@@ -28,7 +34,7 @@ void Gauge::paintEvent(QPaintEvent*)
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     p.fillRect(frame, Qt::white);
     QRect bar = frame.adjusted(1, 1, 0, 0);
-    bar.setWidth(int(qint64(bar.width()) * progress_ / max_));
+    bar.setWidth(barWidth());
     p.fillRect(bar, QColor(0, 0, 128));
     p.setPen(Qt::black);
     p.drawRect(frame);

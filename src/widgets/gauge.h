@@ -20,6 +20,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The bar's width inside the frame.
+    int barWidth() const;
+
     std::int64_t max_ = 100;
     std::int64_t progress_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "ui/pages.h"
 #include "ui/search_field.h"
 #include "ui/dialog_seam.h"
+#include "core/catalogue/card_list.h"
 #include "core/deck/sample_draw.h"
 #include "ui/error_form.h"
 #include "ui/filter_form.h"
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
     window.noUserForm()->Label1->setText(
         "     No user set currently exists.  In order to alter a card's status, you must create a new user set.  "
         "Would you like to do this now?");
-    window.filterGaugeForm()->begin(200);
+    window.filterGaugeForm()->begin(200, strakon::kFillingCardListTitle);
     for (int i = 0; i < 90; ++i)
         window.filterGaugeForm()->step();
     window.bannedCardsForm()->showLists();

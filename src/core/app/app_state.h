@@ -56,8 +56,6 @@ struct AppState {
     CardFilter filter;
     Collation collation = caselessCompare;
     ProgressSink* progress = &noProgress;
-
-    static inline ProgressSink noProgress;
 };
 
 } // namespace strakon

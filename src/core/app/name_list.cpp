@@ -19,6 +19,12 @@ int NameList::add(const std::string& name, const Collation& collation)
     return index;
 }
 
+void NameList::assignInOrder(std::vector<std::string> names)
+{
+    names_ = std::move(names);
+    selected = -1;
+}
+
 void NameList::clear()
 {
     names_.clear();

@@ -15,6 +15,8 @@ public:
 
     // Returns the index the name went to.
     int add(const std::string& name, const Collation& collation = caselessCompare);
+    // Replaces the names by `names`, given in the list's order already.
+    void assignInOrder(std::vector<std::string> names);
     void clear();
     bool contains(const std::string& name) const;
     bool containsIgnoringCase(const std::string& name) const;

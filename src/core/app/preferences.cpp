@@ -1,5 +1,6 @@
 #include "core/app/preferences.h"
 
+#include "core/io/file_error.h"
 #include "core/io/file_system.h"
 
 namespace strakon {
@@ -40,9 +41,30 @@ std::optional<SettingsRecord> readSettingsFile(const Folders& folders)
     return settings;
 }
 
+SettingsFileWrite::SettingsFileWrite(const Folders& folders, const SettingsRecord& settings)
+    : FileReplacement(folders.program / kSettingsFile, SettingsRecord::kSize)
+{
+    file().write(0, settings.encode());
+}
+
 void writeSettingsFile(const Folders& folders, const SettingsRecord& settings)
 {
-    replaceWithRecord(folders.program / kSettingsFile, settings);
+    SettingsFileWrite(folders, settings).commit();
+}
+
+bool settingsFileHolds(const Folders& folders, const SettingsRecord& settings)
+{
+    const Path path = folders.program / kSettingsFile;
+    if (!fileExists(path))
+        return false;
+    try {
+        const RecordFile file(path, SettingsRecord::kSize, RecordFile::Mode::Read);
+        const auto bytes = settings.encode();
+        return file.sizeInBytes() == std::int64_t(SettingsRecord::kSize)
+            && file.read(0) == std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    } catch (const FileError&) {
+        return false; // then it is written
+    }
 }
 
 std::optional<HtmlStyleRecord> readHtmlStyleFile(const Folders& folders)

@@ -69,6 +69,16 @@ void fillStartupCardList(AppState& state)
     }
 }
 
+// The banned card choices: every name of the card list, sorted. A card list in alphabetical order
+// is in their order already.
+void listBannedChoices(AppState& state)
+{
+    std::vector<std::string> names = state.cardList.names();
+    if (preferredCardListOrder(state.settings) != CardListOrder::Alphabetical)
+        state.collation.sort(names);
+    state.bannedChoose.assignInOrder(std::move(names));
+}
+
 } // namespace
 
 void loadPreferences(AppState& state)
@@ -105,8 +115,7 @@ void runStartup(AppState& state, const std::function<void()>& preferencesRead)
     if (!state.setFilter.items().contains(kCustomSet))
         state.setFilter.add(kCustomSet, true, state.collation);
     fillStartupCardList(state);
-    for (const std::string& name : state.cardList.names())
-        state.bannedChoose.add(name, state.collation);
+    listBannedChoices(state);
 
     state.StartupDone = true;
     state.deck.affiliation = 0; // "All (Generic)"

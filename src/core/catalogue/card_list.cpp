@@ -2,7 +2,7 @@
 
 #include "core/catalogue/card_index.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace strakon {
 namespace {
@@ -32,15 +32,13 @@ public:
 
     ~ListBuilder()
     {
-        if (order_ == CardListOrder::Alphabetical) {
-            auto& names = groups_[0];
-            std::stable_sort(names.begin(), names.end(), [this](const std::string& a, const std::string& b) {
-                return state_.collation(a, b) < 0;
-            });
-        }
-        for (const auto& group : groups_)
-            for (const auto& name : group)
-                state_.cardList.add(name);
+        if (order_ == CardListOrder::Alphabetical)
+            state_.collation.sort(groups_[0]);
+        std::vector<std::string> lines = std::move(groups_[0]);
+        for (std::size_t g = 1; g < groups_.size(); ++g)
+            lines.insert(lines.end(), std::make_move_iterator(groups_[g].begin()),
+                         std::make_move_iterator(groups_[g].end()));
+        state_.cardList.assignInOrder(std::move(lines));
         if (selectFirst_ && !state_.cardList.empty())
             state_.cardList.selected = 0;
         state_.progress->end();
@@ -74,7 +72,7 @@ void fillCardList(AppState& state, CardListOrder order)
     state.cardList.clear();
     IndexScan scan(state.folders);
     state.cardSearch.clear(std::size_t(std::max<std::int64_t>(scan.recordCount() - 1, 0)));
-    state.progress->begin(scan.recordCount());
+    state.progress->begin(scan.recordCount(), kFillingCardListTitle);
     ListBuilder list(state, order);
     CardReader cards(state.folders);
     FilterPass filter(state, cards);

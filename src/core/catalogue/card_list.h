@@ -4,6 +4,9 @@
 
 namespace strakon {
 
+// The progress window's title while the list fills.
+inline constexpr const char* kFillingCardListTitle = "Filtering Card Sets";
+
 enum class CardListOrder { Alphabetical, ByType };
 
 // The order the preferences ask for.

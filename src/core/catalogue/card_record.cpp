@@ -39,6 +39,13 @@ CardRecord CardRecord::decode(ConstByteSpan b)
     return r;
 }
 
+void CardIndexFields::read(ConstByteSpan b)
+{
+    Name.assign(shortStringView(b, kName, 100));
+    CardInfo.assign(shortStringView(b, kInfo, 100));
+    SetName.assign(shortStringView(b, kSetName, 50));
+}
+
 CardRecord::Bytes CardRecord::encode() const
 {
     Bytes bytes{};

@@ -44,9 +44,21 @@ struct CardRecord {
     bool operator==(const CardRecord&) const = default;
 };
 
+// What places a card in the index (its name and set) and tells a set file's version header apart,
+// read without the rest of its record.
+struct CardIndexFields {
+    std::string Name;
+    std::string CardInfo;
+    std::string SetName;
+
+    // Reads the fields of a card record, into the strings they had (a scan reads many).
+    void read(ConstByteSpan bytes);
+};
+
 // The first record of a set file may carry the set's version instead of a card.
 inline constexpr const char* kSetVersionInfo = "Set version number";
 inline bool isSetVersionHeader(const CardRecord& r) { return r.CardInfo == kSetVersionInfo; }
+inline bool isSetVersionHeader(const CardIndexFields& r) { return r.CardInfo == kSetVersionInfo; }
 
 enum class CardKind { Command, Resource, BattleMech, Vehicle, BattleArmor, Mission, Unknown };
 CardKind cardKind(const CardRecord& card);

@@ -39,7 +39,12 @@ std::vector<NumberedCard> readSorted(const Path& path)
     return cards;
 }
 
-void mergeOne(const Path& customPath, const Path& from)
+std::int64_t recordsOf(const Path& path, std::size_t recordSize)
+{
+    return RecordFile(path, recordSize, RecordFile::Mode::Read).count();
+}
+
+void mergeOne(const Path& customPath, const Path& from, ProgressSink& progress)
 {
     const std::vector<NumberedCard> f = readSorted(from);
     const bool custom = fileExists(customPath);
@@ -54,14 +59,14 @@ void mergeOne(const Path& customPath, const Path& from)
     auto fi = f.begin(), ci = c.begin();
     while (fi != f.end() || ci != c.end()) {
         const int order = fi == f.end() ? 1 : ci == c.end() ? -1 : compareIndexOrder(fi->card.Name, ci->card.Name);
-        if (order < 0) {
-            out.add((fi++)->bytes);
-        } else if (order > 0) {
+        if (order > 0) {
             out.add((ci++)->bytes);
-        } else {
-            out.add((fi++)->bytes);
-            ++ci;
+            continue;
         }
+        out.add((fi++)->bytes);
+        if (order == 0)
+            ++ci;
+        progress.step();
     }
     out.flush();
     replacement.commit();
@@ -74,6 +79,7 @@ public:
     {
         advance();
     }
+    std::int64_t records() const { return file_.count(); }
     bool done() const { return done_; }
     const CardIndexEntry::Bytes& bytes() const { return bytes_; }
     const CardIndexEntry& entry() const { return entry_; }
@@ -93,7 +99,7 @@ private:
 };
 
 // Points every installed custom entry at its card's record in "Custom.dbc" again.
-void renumberInstalled(const Folders& folders)
+void renumberInstalled(const Folders& folders, ProgressSink& progress)
 {
     const Path customPath = folders.program / kCustomFile;
     RecordFile custom(customPath, CardRecord::kSize, RecordFile::Mode::Read);
@@ -101,6 +107,7 @@ void renumberInstalled(const Folders& folders)
     const std::int64_t cards = custom.count();
     const std::int64_t entries = index.count();
     for (std::int64_t i = 1; i < entries; ++i) {
+        progress.step();
         CardIndexEntry e = CardIndexEntry::decode(index.read(i));
         if (e.Sets[0] != kCustomSet)
             continue;
@@ -143,17 +150,22 @@ std::vector<Path> customFilesToMerge(const Folders& folders)
     return files;
 }
 
-void mergeCustomFiles(const Folders& folders, const std::vector<Path>& files)
+void mergeCustomFiles(const Folders& folders, const std::vector<Path>& files, ProgressSink& progress)
 {
     const Path customPath = folders.program / kCustomFile;
-    for (const Path& file : files)
-        mergeOne(customPath, file);
     // Without an index there is nothing installed to renumber.
-    if (!files.empty() && fileExists(indexPath(folders)) && fileExists(customPath))
-        renumberInstalled(folders);
+    const bool renumber = !files.empty() && fileExists(indexPath(folders));
+    std::int64_t steps = renumber ? recordsOf(indexPath(folders), CardIndexEntry::kSize) - 1 : 0;
+    for (const Path& file : files)
+        steps += recordsOf(file, CardRecord::kSize);
+    const ProgressScope scope(progress, steps, kMergingCustomTitle);
+    for (const Path& file : files)
+        mergeOne(customPath, file, progress);
+    if (renumber && fileExists(customPath))
+        renumberInstalled(folders, progress);
 }
 
-void installCustomCards(const Folders& folders)
+void installCustomCards(const Folders& folders, ProgressSink& progress)
 {
     const Path customPath = folders.program / kCustomFile;
     if (!fileExists(customPath))
@@ -162,6 +174,7 @@ void installCustomCards(const Folders& folders)
     IndexReader e(indexPath(folders));
     if (e.done())
         throw FileError(FileError::Kind::ReadBeyondEnd, indexPath(folders));
+    const ProgressScope scope(progress, e.records() - 1 + std::int64_t(cards.size()), kInstallingCustomTitle);
     FileReplacement replacement(indexPath(folders), CardIndexEntry::kSize);
     RecordAppender out(replacement.file());
     // The header stays record 0, whatever the card names.
@@ -174,20 +187,25 @@ void installCustomCards(const Folders& folders)
         // Cards sharing a name make one entry: the first of them is the one installed.
         if (c != cards.end() && anyCustom && compareIndexOrder(c->card.Name, lastCustom) == 0) {
             ++c;
+            progress.step();
             continue;
         }
         const int order = c == cards.end() ? 1 : e.done() ? -1 : compareIndexOrder(c->card.Name, e.entry().Name);
         if (order > 0) {
             out.add(e.bytes());
             e.advance();
+            progress.step();
             continue;
         }
         out.add(customEntry(c->card, c->recordNo).encode());
         lastCustom = c->card.Name;
         anyCustom = true;
-        if (order == 0)
+        if (order == 0) {
             e.advance();
+            progress.step();
+        }
         ++c;
+        progress.step();
     }
     out.flush();
     replacement.commit();

@@ -11,18 +11,22 @@ namespace {
 constexpr const char* kLrts = "Long Range Targeting System";
 constexpr const char* kLrtsHyphen = "Long-Range Targeting System";
 
-struct Fixup {
+} // namespace
+
+struct FixupRow {
     const char* newName;
     const char* setFile;
     bool (*versionHolds)(const std::string& previous);
     const char* oldName; // nullptr: the two-step rename of the first row
 };
 
+namespace {
+
 bool anyVersion(const std::string&) { return true; }
 bool from200aTo200d(const std::string& v) { return v >= "2.00a" && v < "2.00d"; }
 bool is190a(const std::string& v) { return v == "1.90a"; }
 
-const Fixup kFixups[] = {
+const FixupRow kFixups[] = {
     {kLrts, "Limited.set", from200aTo200d, nullptr},
     {kLrts, "Limited.set", is190a, kLrtsHyphen},
     {"Blood of Kerensky", "Counterstrike.set", anyVersion, "Blood of Keresnky"},
@@ -92,22 +96,37 @@ void renameInCollectionsExact(const FixupContext& context, const CardIndexEntry&
     });
 }
 
-void fixCardNames(const FixupContext& context, const CardIndexEntry& entry)
+NameFixups::NameFixups(FixupContext context) : context_(std::move(context))
 {
-    for (const Fixup& row : kFixups) {
-        if (entry.Name != row.newName || context.setFileToInstall != row.setFile
-            || !row.versionHolds(context.previousDbVersion))
-            continue;
-        if (row.oldName) {
-            renameInCollections(context, entry, row.oldName);
-        } else {
-            CardIndexEntry hyphenated = entry;
-            hyphenated.Name = kLrtsHyphen;
-            renameInCollectionsExact(context, hyphenated, kLrts);
-            renameInCollections(context, entry, kLrtsHyphen);
-        }
+    // Chosen once per installation, so that the entries of a set meet only the rows of its set.
+    for (const FixupRow& row : kFixups)
+        if (context_.setFileToInstall == row.setFile && row.versionHolds(context_.previousDbVersion))
+            rows_.push_back(&row);
+}
+
+const FixupRow* NameFixups::rowFor(const CardIndexEntry& entry) const
+{
+    for (const FixupRow* row : rows_)
+        if (entry.Name == row->newName)
+            return row;
+    return nullptr;
+}
+
+bool NameFixups::applies(const CardIndexEntry& entry) const { return rowFor(entry) != nullptr; }
+
+void NameFixups::apply(const CardIndexEntry& entry) const
+{
+    const FixupRow* row = rowFor(entry);
+    if (!row)
+        return;
+    if (row->oldName) {
+        renameInCollections(context_, entry, row->oldName);
         return;
     }
+    CardIndexEntry hyphenated = entry;
+    hyphenated.Name = kLrtsHyphen;
+    renameInCollectionsExact(context_, hyphenated, kLrts);
+    renameInCollections(context_, entry, kLrtsHyphen);
 }
 
 } // namespace strakon

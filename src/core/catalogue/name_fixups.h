@@ -16,9 +16,25 @@ struct FixupContext {
     std::string previousDbVersion;   // of the index before a rebuild; empty when there was none
 };
 
-// Card names changed between versions of the card data: renames the old names in every
-// collection so that they match the entry. The entry itself is not changed.
-void fixCardNames(const FixupContext& context, const CardIndexEntry& entry);
+struct FixupRow;
+
+// Card names changed between versions of the card data: the rows of the fix-up table that one
+// installation applies (those of its set file whose version condition holds) rename the old names
+// in every collection so that they match the entries written.
+class NameFixups {
+public:
+    explicit NameFixups(FixupContext context);
+    // Whether a row applies to the entry.
+    bool applies(const CardIndexEntry& entry) const;
+    // Renames by the first row that applies, if any. The entry itself is not changed.
+    void apply(const CardIndexEntry& entry) const;
+
+private:
+    const FixupRow* rowFor(const CardIndexEntry& entry) const;
+
+    FixupContext context_;
+    std::vector<const FixupRow*> rows_;
+};
 
 // Renames the card found by binary search as `oldName` to the entry's name, in the block of the
 // entry's reference set (and of "Unlimited" for a "Limited" card) of every user.

@@ -4,172 +4,93 @@
 #include "core/catalogue/card_index.h"
 #include "core/catalogue/card_list.h"
 #include "core/catalogue/name_fixups.h"
+#include "core/catalogue/set_merge.h"
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 #include "core/io/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace strakon {
 namespace {
 
-constexpr const char* kLimitedFile = "Limited.set";
-constexpr char kRebuiltIndex[] = "rebuild.mbd";
-
-bool isLimitedFile(const std::string& setFile) { return equalsIgnoreCase(setFile, kLimitedFile); }
-
-// Reads a set file's cards in order, past its version header.
-class SetCards {
+// The index file merged entry by entry into its replacement, every entry written passing the
+// name fix-ups; without an index file to read, a new index.
+class IndexFileMerge {
 public:
-    SetCards(const Folders& folders, const std::string& setFile)
-        : file_(setFileNamed(folders, setFile), CardRecord::kSize, RecordFile::Mode::Read), scan_(file_, 0)
+    IndexFileMerge(const Path& indexFile, bool existing, const NameFixups& fixups)
+        : fixups_(fixups), replacement_(indexFile, CardIndexEntry::kSize), out_(replacement_.file())
     {
-        // A set without a single card is a damaged file.
-        if (!next() || (isSetVersionHeader(current_) && !next()))
-            throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
+        if (!existing) {
+            out_.add(indexHeader().encode());
+            return;
+        }
+        index_.emplace(indexFile, CardIndexEntry::kSize, RecordFile::Mode::Read);
+        entries_.emplace(*index_, 0);
+        // The header stays record 0 whatever the card names: a name like "'Lucky' ..." sorts
+        // before the version text.
+        const ConstByteSpan header = entries_->next();
+        if (header.empty())
+            throw FileError(FileError::Kind::ReadBeyondEnd, indexFile);
+        out_.add(header);
     }
 
-    const CardRecord& current() const { return current_; }
-    std::int32_t recordNo() const { return recordNo_; }
-    bool done() const { return done_; }
-    void advance() { next(); }
+    CardIndexEntry* next()
+    {
+        const ConstByteSpan bytes = entries_ ? entries_->next() : ConstByteSpan();
+        if (bytes.empty())
+            return nullptr;
+        entry_ = CardIndexEntry::decode(bytes);
+        return &entry_;
+    }
+    void keep(const CardIndexEntry& e) { write(e); }
+    void add(const CardIndexEntry& e) { write(e); }
+
+    void commit()
+    {
+        out_.flush();
+        replacement_.commit();
+    }
 
 private:
-    bool next()
+    void write(const CardIndexEntry& e)
     {
-        CardRecord::Bytes bytes;
-        recordNo_ = std::int32_t(scan_.position());
-        if (!scan_.next(bytes)) {
-            done_ = true;
-            return false;
-        }
-        current_ = CardRecord::decode(bytes);
-        return true;
+        fixups_.apply(e);
+        out_.add(e.encode());
     }
 
-    RecordFile file_;
-    RecordScanner scan_;
-    CardRecord current_;
-    std::int32_t recordNo_ = 0;
-    bool done_ = false;
+    const NameFixups& fixups_;
+    std::optional<RecordFile> index_;
+    std::optional<RecordScanner> entries_;
+    // Written complete under a temporary name, so that a failure never leaves a short index that
+    // the next start would take for a whole one.
+    FileReplacement replacement_;
+    RecordAppender out_;
+    CardIndexEntry entry_;
 };
 
-CardIndexEntry newEntry(const SetCards& set, bool limited)
+void mergeIntoIndex(const AppState& state, const std::string& setFile, const Path& indexFile, bool existing)
 {
-    CardIndexEntry n;
-    n.Name = set.current().Name;
-    n.insertSlot(0, set.current().SetName, set.recordNo());
-    if (limited)
-        n.insertSlot(1, "Unlimited", set.recordNo());
-    return n;
+    const NameFixups fixups(fixupContext(state, setFile));
+    SetCards set(state.folders, setFile, noProgress);
+    IndexFileMerge merge(indexFile, existing, fixups);
+    mergeSetCards(set, merge);
+    merge.commit();
 }
 
-// A slot of the entry already naming `set` takes the record number; false when none does.
-bool updateSlot(CardIndexEntry& e, const std::string& set, std::int32_t record)
-{
-    const auto slot = std::find(e.Sets.begin(), e.Sets.end(), set);
-    if (slot == e.Sets.end())
-        return false;
-    e.SetRecord[std::size_t(slot - e.Sets.begin())] = record;
-    return true;
-}
-
-// The card is in the index already: the new printing goes first, but behind a
-// "Commander's Edition" reference printing. A set the entry lists already (installed before a
-// stop that kept the preferences from recording it) keeps its one slot.
-void addPrinting(CardIndexEntry& e, const SetCards& set, bool limited)
-{
-    if (updateSlot(e, set.current().SetName, set.recordNo())) {
-        if (limited && !updateSlot(e, "Unlimited", set.recordNo()))
-            e.insertSlot(std::min(e.usedSlots(), CardIndexEntry::kSlots - 1), "Unlimited", set.recordNo());
-        return;
-    }
-    const int at = e.Sets[0] == "Commander's Edition" ? 1 : 0;
-    if (at == 0)
-        e.Name = set.current().Name;
-    e.insertSlot(at, set.current().SetName, set.recordNo());
-    if (limited)
-        e.insertSlot(at + 1, "Unlimited", set.recordNo());
-}
+} // namespace
 
 FixupContext fixupContext(const AppState& state, const std::string& setFile)
 {
     return FixupContext{state.folders, state.users.names(), setFile, state.PreviousDbVersion};
 }
 
-void mergeIntoIndex(AppState& state, const std::string& setFile, const Path& indexFile)
-{
-    const bool limited = isLimitedFile(setFile);
-    const FixupContext fixups = fixupContext(state, setFile);
-    RecordFile index(indexFile, CardIndexEntry::kSize, RecordFile::Mode::Read);
-    RecordScanner entries(index, 0);
-    SetCards set(state.folders, setFile);
-    FileReplacement replacement(indexFile, CardIndexEntry::kSize);
-    RecordAppender out(replacement.file());
-
-    // The header stays record 0 whatever the card names: a name like "'Lucky' ..." sorts before
-    // the version text.
-    CardIndexEntry::Bytes bytes;
-    if (!entries.next(bytes))
-        throw FileError(FileError::Kind::ReadBeyondEnd, indexFile);
-    out.add(bytes);
-
-    bool haveEntry = entries.next(bytes);
-    CardIndexEntry e = haveEntry ? CardIndexEntry::decode(bytes) : CardIndexEntry{};
-    auto advanceEntry = [&] {
-        haveEntry = entries.next(bytes);
-        if (haveEntry)
-            e = CardIndexEntry::decode(bytes);
-    };
-    while (haveEntry || !set.done()) {
-        const int order = !haveEntry ? -1 : set.done() ? 1 : compareIndexOrder(set.current().Name, e.Name);
-        if (order < 0) {
-            const CardIndexEntry n = newEntry(set, limited);
-            fixCardNames(fixups, n);
-            out.add(n.encode());
-            set.advance();
-        } else if (order > 0) {
-            fixCardNames(fixups, e);
-            out.add(e.encode());
-            advanceEntry();
-        } else {
-            addPrinting(e, set, limited);
-            fixCardNames(fixups, e);
-            out.add(e.encode());
-            advanceEntry();
-            set.advance();
-        }
-    }
-    out.flush();
-    replacement.commit();
-}
-
-void createIndex(AppState& state, const std::string& setFile, const Path& indexFile)
-{
-    const bool limited = isLimitedFile(setFile);
-    const FixupContext fixups = fixupContext(state, setFile);
-    SetCards set(state.folders, setFile);
-    // Written complete under a temporary name too, so that a failure never leaves a short index
-    // that the next start would take for a whole one.
-    FileReplacement replacement(indexFile, CardIndexEntry::kSize);
-    RecordAppender out(replacement.file());
-    CardIndexEntry header;
-    header.Name = kIndexVersion;
-    header.SetRecord.fill(0);
-    out.add(header.encode());
-    for (; !set.done(); set.advance()) {
-        const CardIndexEntry n = newEntry(set, limited);
-        fixCardNames(fixups, n);
-        out.add(n.encode());
-    }
-    out.flush();
-    replacement.commit();
-    state.settings.InstalledSets.fill("");
-}
-
-void recordInstalledSet(SettingsRecord& settings, const std::string& setFile)
+void recordInstalledSet(SettingsRecord& settings, const std::string& setFile, bool newIndex)
 {
     auto& slots = settings.InstalledSets;
+    if (newIndex)
+        slots.fill("");
     if (std::any_of(slots.begin(), slots.end(), [&](const std::string& s) { return equalsIgnoreCase(s, setFile); }))
         return; // recorded once, however often it is merged
     auto free = std::find(slots.begin(), slots.end(), std::string());
@@ -177,8 +98,6 @@ void recordInstalledSet(SettingsRecord& settings, const std::string& setFile)
         free = slots.end() - 1;
     *free = setFile.substr(0, 70);
 }
-
-} // namespace
 
 std::string setNameOf(const std::string& setFile) { return setFile.size() >= 4 ? setFile.substr(0, setFile.size() - 4) : ""; }
 
@@ -241,33 +160,11 @@ namespace {
 void mergeSet(AppState& state, const std::string& setFile, const Path& indexFile)
 {
     state.SetFileToInstall = setFile;
-    if (fileExists(indexFile))
-        mergeIntoIndex(state, setFile, indexFile);
-    else
-        createIndex(state, setFile, indexFile);
-    recordInstalledSet(state.settings, setFile);
+    const bool existing = fileExists(indexFile);
+    mergeIntoIndex(state, setFile, indexFile, existing);
+    recordInstalledSet(state.settings, setFile, !existing);
     listInstalledSet(state, setFile);
 }
-
-// What a rebuild changes in memory, put back when it fails.
-struct RebuildUndo {
-    SettingsRecord settings;
-    NameList setBox;
-    CheckList setFilter;
-    std::string setFileToInstall;
-
-    explicit RebuildUndo(const AppState& s)
-        : settings(s.settings), setBox(s.setBox), setFilter(s.setFilter), setFileToInstall(s.SetFileToInstall)
-    {
-    }
-    void restore(AppState& s) const
-    {
-        s.settings = settings;
-        s.setBox = setBox;
-        s.setFilter = setFilter;
-        s.SetFileToInstall = setFileToInstall;
-    }
-};
 
 } // namespace
 
@@ -277,35 +174,6 @@ void installSet(AppState& state, const std::string& setFile)
     writeSettingsFile(state.folders, state.settings);
     if (!state.setFilter.empty() && state.StartupDone)
         refreshCardList(state);
-}
-
-void rebuildIndex(AppState& state)
-{
-    // The index is built whole under another name and only then takes the index's place, and the
-    // preferences record the sets only after that: a rebuild that fails leaves the old index, the
-    // old preferences and the lists as they were.
-    const RebuildUndo undo(state);
-    const Path rebuilt = state.folders.program / kRebuiltIndex;
-    state.setBox.clear();
-    state.setFilter.clear();
-    try {
-        expectReplaceable(indexPath(state.folders));
-        expectReplaceable(state.folders.program / kSettingsFile);
-        deleteFile(rebuilt);
-        for (const std::string& file : setFilesOf(state.folders))
-            mergeSet(state, file, rebuilt);
-        if (fileExists(rebuilt)) {
-            moveFileOver(rebuilt, indexPath(state.folders));
-            writeSettingsFile(state.folders, state.settings);
-        } else {
-            deleteFile(indexPath(state.folders)); // no set files: no cards
-        }
-    } catch (const FileError&) {
-        undo.restore(state);
-        deleteFileQuietly(rebuilt);
-        throw;
-    }
-    state.StartupDone = true;
 }
 
 void reinstallSet(AppState& state, const std::string& setName)

@@ -300,8 +300,15 @@ std::optional<Trade> readTrade(const Folders& folders, int number)
 
 std::optional<int> appendTrade(const Folders& folders, const TradeFields& fields, TradeAnswer answer)
 {
+    return appendTrades(folders, {{fields, answer}});
+}
+
+std::optional<int> appendTrades(const Folders& folders, const std::vector<NewTrade>& trades)
+{
     const Path path = tradeLogPath(folders);
-    const Cells body = encodeBody(fields, answer);
+    std::vector<Cells> bodies;
+    for (const NewTrade& t : trades)
+        bodies.push_back(encodeBody(t.fields, t.answer));
     LogWriter writer(folders);
     int last = 0;
     if (fileExists(path)) {
@@ -312,14 +319,16 @@ std::optional<int> appendTrade(const Folders& folders, const TradeFields& fields
             return true;
         });
     }
-    if (last >= kMaxTradeNumber)
+    if (last + std::int64_t(bodies.size()) > kMaxTradeNumber)
         return std::nullopt;
-    Cells mark;
-    putCell(mark, std::uint16_t(kTradeMarkBase + last + 1), kBlank);
-    writer.add(mark);
-    writer.add(body);
+    for (const Cells& body : bodies) {
+        Cells mark;
+        putCell(mark, std::uint16_t(kTradeMarkBase + ++last), kBlank);
+        writer.add(mark);
+        writer.add(body);
+    }
     writer.commit();
-    return last + 1;
+    return last;
 }
 
 bool replaceTrade(const Folders& folders, int number, const TradeFields& fields, TradeAnswer answer)

@@ -89,6 +89,13 @@ std::optional<std::vector<Trade>> readTradeLogWithinBounds(const Folders& folder
 
 // The new trade's number, one more than the last one; none when the log holds kMaxTradeNumber.
 std::optional<int> appendTrade(const Folders& folders, const TradeFields& fields, TradeAnswer answer);
+// Appends several trades in one rewrite of the log, numbered on from the last one; the number of
+// the last, or none (nothing written) when the numbers would pass kMaxTradeNumber.
+struct NewTrade {
+    TradeFields fields;
+    TradeAnswer answer = TradeAnswer::None;
+};
+std::optional<int> appendTrades(const Folders& folders, const std::vector<NewTrade>& trades);
 // False, writing nothing, when no trade has that number.
 bool replaceTrade(const Folders& folders, int number, const TradeFields& fields, TradeAnswer answer);
 // The trades after it move up a number. False, writing nothing, when no trade has that number.

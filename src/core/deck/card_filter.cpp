@@ -189,10 +189,14 @@ bool passesRecordTests(const CardFilter& filter, const CardRecord& card)
 
 FilterPass::FilterPass(const CardFilter& filter, const CheckList& setFilter, const Folders& folders,
                        const std::string* selectedUser, CardReader& cards)
-    : filter_(filter), setFilter_(setFilter), folders_(folders), cards_(cards)
+    : filter_(filter), folders_(folders), cards_(cards)
 {
     if (selectedUser)
         user_ = *selectedUser;
+    // Looked up once per fill rather than once per card and slot.
+    for (const std::string& set : setFilter.items().names())
+        if (!setFilter.isChecked(set))
+            unticked_.push_back(set);
 }
 
 FilterPass::FilterPass(const AppState& state, CardReader& cards)
@@ -215,8 +219,8 @@ bool FilterPass::passesSets(const CardIndexEntry& entry) const
     for (const std::string& set : entry.Sets) {
         if (!consideredSlot(set))
             continue;
-        if (tickedOrAbsent(setFilter_, set))
-            return true;
+        if (std::find(unticked_.begin(), unticked_.end(), set) == unticked_.end())
+            return true; // ticked, or a set the list does not hold
         considered = true;
     }
     return !considered;

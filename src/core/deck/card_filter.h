@@ -113,7 +113,7 @@ private:
     };
 
     const CardFilter& filter_;
-    const CheckList& setFilter_;
+    std::vector<std::string> unticked_; // the sets whose box is not ticked
     Folders folders_;
     std::optional<std::string> user_;
     CardReader& cards_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace strakon {
 
@@ -31,12 +32,16 @@ inline void putU32(ByteSpan b, std::size_t at, std::uint32_t v)
 inline void putI32(ByteSpan b, std::size_t at, std::int32_t v) { putU32(b, at, std::uint32_t(v)); }
 
 // A length byte above the field's size is capped: a damaged record never reads past its field.
-inline std::string getShortString(ConstByteSpan b, std::size_t at, std::size_t maxLen)
+inline std::string_view shortStringView(ConstByteSpan b, std::size_t at, std::size_t maxLen)
 {
     std::size_t len = b[at];
     if (len > maxLen)
         len = maxLen;
-    return std::string(reinterpret_cast<const char*>(b.data() + at + 1), len);
+    return std::string_view(reinterpret_cast<const char*>(b.data() + at + 1), len);
+}
+inline std::string getShortString(ConstByteSpan b, std::size_t at, std::size_t maxLen)
+{
+    return std::string(shortStringView(b, at, maxLen));
 }
 
 // Texts longer than the field are cut; the unused bytes are written as zeros.

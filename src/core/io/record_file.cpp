@@ -12,7 +12,14 @@
 namespace strakon {
 namespace {
 
-constexpr std::int64_t kChunkRecords = 256;
+// A scan reads, and an appender writes, this much at a time: few system calls, and a buffer the
+// memory allocator keeps for the next one rather than mapping it afresh.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+std::int64_t chunkRecords(std::size_t recordSize)
+{
+    return std::int64_t(std::max<std::size_t>(1, kChunkBytes / recordSize));
+}
 
 int openFlags(RecordFile::Mode mode)
 {
@@ -156,11 +163,18 @@ RecordScanner::RecordScanner(const RecordFile& file, std::int64_t firstRecord)
 
 bool RecordScanner::next(ByteSpan out)
 {
+    const ConstByteSpan record = next();
+    std::copy(record.begin(), record.end(), out.begin());
+    return !record.empty();
+}
+
+ConstByteSpan RecordScanner::next()
+{
     const std::size_t size = file_.recordSize();
     if (next_ >= chunkFirst_ + chunkCount_ || next_ < chunkFirst_) {
         if (next_ >= total_)
-            return false;
-        const std::int64_t want = std::min(kChunkRecords, total_ - next_);
+            return {};
+        const std::int64_t want = std::min(chunkRecords(size), total_ - next_);
         chunk_.resize(std::size_t(want) * size);
         chunkFirst_ = next_;
         chunkCount_ = file_.readMany(next_, want, chunk_);
@@ -168,9 +182,8 @@ bool RecordScanner::next(ByteSpan out)
             throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
     }
     const std::size_t at = std::size_t(next_ - chunkFirst_) * size;
-    std::copy(chunk_.begin() + at, chunk_.begin() + at + size, out.begin());
     ++next_;
-    return true;
+    return ConstByteSpan(chunk_).subspan(at, size);
 }
 
 RecordAppender::RecordAppender(RecordFile& file) : file_(file), written_(file.count()) {}
@@ -178,7 +191,7 @@ RecordAppender::RecordAppender(RecordFile& file) : file_(file), written_(file.co
 void RecordAppender::add(ConstByteSpan record)
 {
     pending_.insert(pending_.end(), record.begin(), record.end());
-    if (pending_.size() >= std::size_t(kChunkRecords) * file_.recordSize())
+    if (pending_.size() >= kChunkBytes)
         flush();
 }
 

@@ -63,6 +63,8 @@ public:
     RecordScanner(const RecordFile& file, std::int64_t firstRecord);
     // False after the last whole record.
     bool next(ByteSpan out);
+    // The next record where the scanner holds it, valid until the next call; empty after the last.
+    ConstByteSpan next();
     std::int64_t position() const { return next_; }
 
 private:

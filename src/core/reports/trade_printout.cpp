@@ -1,6 +1,7 @@
 #include "core/reports/trade_printout.h"
 
 #include "core/reports/deck_printout.h"
+#include "core/reports/report_output.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,8 @@ int nearest(double x) { return int(std::lrint(x)); }
 
 const char* const kTimes = "Times New Roman";
 
-void printPartner(PrintSurface& s, const std::vector<TradeFields>& trades, const std::string& user,
-                  const std::string& partner)
+void printPartner(PrintSurface& s, const TradesByPartner::Group& trades, const std::string& user,
+                  ProgressSink& progress)
 {
     const int W = s.pageWidth(), H = s.pageHeight();
     const auto centred = [&s](int centre, int y, const std::string& text) {
@@ -35,9 +36,8 @@ void printPartner(PrintSurface& s, const std::vector<TradeFields>& trades, const
     const int XR = nearest((W - X0) * 0.33) + X0;
     const int XS = nearest((W - X0) * 0.75) + X0;
     bool first = true;
-    for (const TradeFields& t : trades) {
-        if (t.user != user || tradePartnerName(t.last, t.first) != partner)
-            continue;
+    for (const TradeFields* trade : trades) {
+        const TradeFields& t = *trade;
         if (first) {
             s.text(X0, y, t.first + " " + t.last);
             y += D;
@@ -65,6 +65,7 @@ void printPartner(PrintSurface& s, const std::vector<TradeFields>& trades, const
         s.setPenWidth(5);
         s.line(0, y0 + (n + 1) * D, W, y0 + (n + 1) * D);
         y = y0 + (n + 2) * D;
+        progress.step();
     }
 
     s.setFont({kTimes, 10, false, true});
@@ -84,13 +85,43 @@ std::string tradePartnerName(const std::string& last, const std::string& first)
 
 std::vector<std::string> tradePartners(const std::vector<TradeFields>& trades, const std::string& user)
 {
-    std::vector<std::string> partners;
-    for (const TradeFields& t : trades) {
-        const std::string name = tradePartnerName(t.last, t.first);
-        if (t.user == user && std::find(partners.begin(), partners.end(), name) == partners.end())
-            partners.push_back(name);
-    }
+    return TradesByPartner(trades, user).partners();
+}
+
+std::vector<std::string> tradePartnerList(const std::vector<TradeFields>& trades, const std::string& user,
+                                          const Collation& collation)
+{
+    std::vector<std::string> partners = tradePartners(trades, user);
+    collation.sort(partners);
     return partners;
+}
+
+TradesByPartner::TradesByPartner(const std::vector<TradeFields>& trades, const std::string& user)
+{
+    for (const TradeFields& t : trades) {
+        if (t.user != user)
+            continue;
+        std::string name = tradePartnerName(t.last, t.first);
+        Group& group = groups_[name];
+        if (group.empty())
+            partners_.push_back(std::move(name));
+        group.push_back(&t);
+    }
+}
+
+const TradesByPartner::Group& TradesByPartner::of(const std::string& partner) const
+{
+    static const Group kNone;
+    const auto found = groups_.find(partner);
+    return found == groups_.end() ? kNone : found->second;
+}
+
+std::int64_t TradesByPartner::countOf(const std::vector<std::string>& partners) const
+{
+    std::int64_t count = 0;
+    for (const std::string& partner : partners)
+        count += std::int64_t(of(partner).size());
+    return count;
 }
 
 std::optional<std::vector<TradeFields>> readTradeLog(const Folders& folders)
@@ -104,26 +135,21 @@ std::optional<std::vector<TradeFields>> readTradeLog(const Folders& folders)
     return trades;
 }
 
-std::vector<std::string> fieldLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2)
-        lines.push_back(text.substr(start, at - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
+std::vector<std::string> fieldLines(const std::string& text) { return splitCrLf(text); }
 
 void printTradeReport(PrintSurface& s, const std::optional<std::vector<TradeFields>>& trades, const std::string& user,
-                      const std::vector<std::string>& partners, int copies)
+                      const std::vector<std::string>& partners, int copies, ProgressSink& progress)
 {
+    static const std::vector<TradeFields> kNoTrades;
+    const TradesByPartner byPartner(trades ? *trades : kNoTrades, user);
+    const ProgressScope scope(progress, std::max(copies, 0) * byPartner.countOf(partners), kTradeReportJob);
     for (int copy = 0; copy < copies; ++copy) {
         s.beginJob(kTradeReportJob);
         if (trades) {
             for (std::size_t p = 0; p < partners.size(); ++p) {
                 if (p > 0)
                     s.newPage();
-                printPartner(s, *trades, user, partners[p]);
+                printPartner(s, byPartner.of(partners[p]), user, progress);
             }
         }
         s.endJob();

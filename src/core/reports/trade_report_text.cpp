@@ -6,11 +6,13 @@
 namespace strakon {
 
 std::string tradeReportText(const std::string& user, const std::vector<std::string>& partners,
-                            const std::optional<std::vector<TradeFields>>& trades)
+                            const std::optional<std::vector<TradeFields>>& trades, ProgressSink& progress)
 {
     StringSink out;
     if (!trades)
         return out.text;
+    const TradesByPartner byPartner(*trades, user);
+    const ProgressScope scope(progress, byPartner.countOf(partners), kTradeReportJob);
     out.line("Trade Information - " + user);
     out.line("");
     auto cardLines = [&out](const std::string& cards) {
@@ -21,9 +23,8 @@ std::string tradeReportText(const std::string& user, const std::vector<std::stri
     for (const std::string& partner : partners) {
         out.line("<<<<<<<<<<---------->>>>>>>>>>");
         bool first = true;
-        for (const TradeFields& f : *trades) {
-            if (f.user != user || tradePartnerName(f.last, f.first) != partner)
-                continue;
+        for (const TradeFields* trade : byPartner.of(partner)) {
+            const TradeFields& f = *trade;
             if (first) {
                 out.line(f.first + " " + f.last);
                 for (const std::string& line : splitCrLf(f.address))
@@ -44,6 +45,7 @@ std::string tradeReportText(const std::string& user, const std::vector<std::stri
             out.line("Cards Sent");
             cardLines(f.sent);
             first = false;
+            progress.step();
         }
     }
     return out.text;

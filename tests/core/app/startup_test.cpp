@@ -85,6 +85,22 @@ TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
     EXPECT_TRUE(state.firstStart);
 }
 
+// The banned card choices are the card list's names in the list's sorted order, whatever order
+// the card list itself is in.
+TEST_F(Startup, BannedCardChoicesAreSortedWhenTheCardListIsByType)
+{
+    SettingsRecord settings = SettingsRecord::defaults();
+    settings.AlphOrder = false;
+    writeSettingsFile(dir.folders(), settings);
+    AppState state = dir.state();
+
+    runStartup(state);
+
+    EXPECT_EQ((std::vector<std::string>{"Support: Assembly", "Atlas", "Zeus", "Bushwacker"}), state.cardList.names());
+    EXPECT_EQ((std::vector<std::string>{"Atlas", "Bushwacker", "Support: Assembly", "Zeus"}),
+              state.bannedChoose.names());
+}
+
 TEST_F(Startup, PreferencesAreHandedOnBeforeAnythingElseIsFilled)
 {
     SettingsRecord settings = SettingsRecord::defaults();

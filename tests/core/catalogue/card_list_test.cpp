@@ -2,6 +2,7 @@
 
 #include "core/io/file_error.h"
 #include "support/program_folder.h"
+#include "support/recording_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 using test::card;
 using test::ProgramFolder;
+using test::RecordingProgress;
 using Names = std::vector<std::string>;
 
 // A list control's locale-aware sorting: punctuation does not count, letter case neither. Unlike
@@ -27,14 +29,6 @@ int ignoringPunctuation(const std::string& a, const std::string& b)
     };
     return caselessCompare(letters(a), letters(b));
 }
-
-class RecordingProgress : public ProgressSink {
-public:
-    void begin(std::int64_t maximum) override { events.push_back("begin " + std::to_string(maximum)); }
-    void step() override { events.push_back("step"); }
-    void end() override { events.push_back("end"); }
-    std::vector<std::string> events;
-};
 
 // Writes the cards as one set file and an index over them (the cards are given in index order).
 void writeCatalogue(const ProgramFolder& folder, const std::vector<CardRecord>& cards)

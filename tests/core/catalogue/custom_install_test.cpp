@@ -7,6 +7,7 @@
 #include "core/io/record_file.h"
 #include "support/layout.h"
 #include "support/program_folder.h"
+#include "support/recording_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,31 @@ TEST(CustomInstall, WithoutCustomCardsTheIndexStaysTheSame)
     uninstallCustomCards(folder.folders());
     EXPECT_EQ(folder.readBytes(indexPath(folder.folders())), index);
     EXPECT_FALSE(fileExists(path(folder, "temp.mbd")));
+}
+
+// The merge steps once per card of the files merged, then once per index entry whose number it
+// checks; the installation once per card and once per index entry.
+TEST(CustomProgress, MergeAndInstallStepUpToTheirMaximum)
+{
+    using Names = std::vector<std::string>;
+    ProgramFolder folder;
+    writeCards(folder, "Custom.dbc", {customCard("Atlas"), customCard("Zeus")});
+    folder.writeBytes(indexPath(folder.folders()),
+                      indexFile({indexRecord("Atlas", {{"Custom", 0}}), indexRecord("Mauler", {{"Limited", 4}}),
+                                 indexRecord("Zeus", {{"Custom", 1}})}));
+    writeCards(folder, "a.dbc", {customCard("Archer"), customCard("Zeus")});
+    writeCards(folder, "b.dbc", {customCard("Banshee")});
+
+    test::RecordingProgress merge;
+    mergeCustomFiles(folder.folders(), {path(folder, "a.dbc"), path(folder, "b.dbc")}, merge);
+    EXPECT_EQ(merge.summary(), (Names{"begin 6", "6 steps", "end"}));
+    EXPECT_EQ(merge.titles, Names{kMergingCustomTitle});
+
+    // "Custom.dbc" now holds Archer, Atlas, Banshee and Zeus; the index three entries.
+    test::RecordingProgress install;
+    installCustomCards(folder.folders(), install);
+    EXPECT_EQ(install.summary(), (Names{"begin 7", "7 steps", "end"}));
+    EXPECT_EQ(install.titles, Names{kInstallingCustomTitle});
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST(NameFixups, TableRowsApplyByNameSetAndPreviousVersion)
         const std::string set = c.setFile.substr(0, c.setFile.size() - 4);
         folder.writeUserFile("Ann", block(set, c.before));
 
-        fixCardNames(contextFor(folder, {"Ann"}, c.setFile, c.previous), entryIn(c.newName, set));
+        NameFixups(contextFor(folder, {"Ann"}, c.setFile, c.previous)).apply(entryIn(c.newName, set));
 
         EXPECT_EQ(folder.readUserFile("Ann"), block(set, c.after));
     }
@@ -123,7 +123,7 @@ TEST(NameFixups, LimitedCardIsRenamedInTheUnlimitedBlockToo)
     folder.writeUserFile("Ann", arsenal + block("Limited", {{"Atlas", 1}, {"Dervis DV-6M", 2}})
                                     + block("Unlimited", {{"Dervis DV-6M", 4}}));
 
-    fixCardNames(contextFor(folder, {"Ann"}, "Limited.set"), entryIn("Dervish DV-6M", "Limited"));
+    NameFixups(contextFor(folder, {"Ann"}, "Limited.set")).apply(entryIn("Dervish DV-6M", "Limited"));
 
     EXPECT_EQ(folder.readUserFile("Ann"), arsenal + block("Limited", {{"Atlas", 1}, {"Dervish DV-6M", 2}})
                                               + block("Unlimited", {{"Dervish DV-6M", 4}}));
@@ -141,8 +141,8 @@ TEST(NameFixups, UsersWithoutTheBlockOrTheNameAreLeftAlone)
     const auto annBefore = folder.readBytes(folder.programFile("Ann.usf"));
     const auto bobBefore = folder.readBytes(folder.programFile("Bob.usf"));
 
-    fixCardNames(contextFor(folder, {"Ann", "Bob", "Cid", "Dee"}, "Counterstrike.set"),
-                 entryIn("Blood of Kerensky", "Counterstrike"));
+    NameFixups(contextFor(folder, {"Ann", "Bob", "Cid", "Dee"}, "Counterstrike.set"))
+        .apply(entryIn("Blood of Kerensky", "Counterstrike"));
 
     EXPECT_EQ(folder.readBytes(folder.programFile("Ann.usf")), annBefore);
     EXPECT_EQ(folder.readBytes(folder.programFile("Bob.usf")), bobBefore);
@@ -206,7 +206,7 @@ TEST(NameFixups, DamagedDelineatorCountEndsTheBlockSearch)
         folder.writeUserFile("Ann", records);
         const auto before = folder.readBytes(folder.programFile("Ann.usf"));
 
-        fixCardNames(contextFor(folder, {"Ann"}, "Counterstrike.set"), entryIn("Blood of Kerensky", "Counterstrike"));
+        NameFixups(contextFor(folder, {"Ann"}, "Counterstrike.set")).apply(entryIn("Blood of Kerensky", "Counterstrike"));
 
         EXPECT_EQ(folder.readBytes(folder.programFile("Ann.usf")), before);
     }

@@ -233,6 +233,21 @@ TEST_F(TradeLogTest, TextTooLongForTheCellsIsRefusedNotWritten)
     EXPECT_EQ(bytes, logBytes());
 }
 
+// Several trades appended at once are the bytes of appending them one by one.
+TEST_F(TradeLogTest, TradesAppendedTogetherAreNumberedOnAsOneByOne)
+{
+    append(fields("alice", "Smith", "Ann"));
+    const std::vector<NewTrade> more{{fields("bob", "", "Al"), TradeAnswer::Yes}, {fields("alice", "Li", ""), TradeAnswer::No}};
+    ProgramFolder oneByOne;
+    appendTrade(oneByOne.folders(), fields("alice", "Smith", "Ann"), TradeAnswer::None);
+    for (const NewTrade& t : more)
+        appendTrade(oneByOne.folders(), t.fields, t.answer);
+
+    EXPECT_EQ(std::optional<int>(3), appendTrades(dir.folders(), more));
+    EXPECT_EQ(oneByOne.readBytes(tradeLogPath(oneByOne.folders())), logBytes());
+    EXPECT_TRUE(onlyTheLog());
+}
+
 TEST_F(TradeLogTest, TheLastNumberAMarkCanHoldEndsTheAdds)
 {
     Bytes last;

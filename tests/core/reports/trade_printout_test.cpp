@@ -1,5 +1,6 @@
 #include "core/reports/trade_printout.h"
 
+#include "support/recording_progress.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,35 @@ TEST(TradePrintout, EachCopyIsItsOwnJobAndAMissingLogGivesEmptyJobs)
     ASSERT_EQ(missing.jobs.size(), 1u);
     EXPECT_TRUE(missing.jobs[0].ended);
     EXPECT_TRUE(missing.texts.empty());
+}
+
+// Partners whose trades interleave in the log: a page each in the order asked, each page with its
+// partner's trades in log order (dates "round/partner"), every copy alike.
+TEST(TradePrintout, InterleavedPartnersGetAPageEachWithTheirTradesInLogOrder)
+{
+    const std::vector<std::string> firstNames{"Ada", "Bo", "Cy"};
+    std::vector<TradeFields> log;
+    for (int round = 1; round <= 3; ++round)
+        for (std::size_t p = 0; p < firstNames.size(); ++p) {
+            const std::string date = std::to_string(round) + "/" + std::to_string(p + 1);
+            log.push_back({"Ann", "", firstNames[p], date, "", "", "x", "y"});
+            log.push_back({"Bob", "", firstNames[p], "9/9", "", "", "x", "y"});
+        }
+
+    RecordingSurface s(W, H);
+    test::RecordingProgress progress;
+    printTradeReport(s, log, "Ann", {"Cy", "Ada"}, 2, progress);
+
+    std::vector<std::pair<int, std::string>> dates;
+    for (const test::PrintedText& t : s.texts)
+        if (t.text.size() > 2 && t.text.substr(t.text.size() - 2) == " -")
+            dates.push_back({t.page, t.text});
+    const std::vector<std::pair<int, std::string>> oneCopy{
+        {1, "1/3 -"}, {1, "2/3 -"}, {1, "3/3 -"}, {2, "1/1 -"}, {2, "2/1 -"}, {2, "3/1 -"}};
+    std::vector<std::pair<int, std::string>> expected = oneCopy;
+    expected.insert(expected.end(), oneCopy.begin(), oneCopy.end());
+    EXPECT_EQ(dates, expected);
+    EXPECT_EQ(progress.summary(), (std::vector<std::string>{"begin 12", "12 steps", "end"}));
 }
 
 } // namespace
