@@ -94,7 +94,6 @@ void printLine(const std::string& programText) { std::cout << fromCp1252(program
 
 void printMessage(const std::string& programText) { std::cerr << fromCp1252(programText).toStdString() << '\n'; }
 
-void printPath(const Path& path) { std::cout << path.native() << '\n'; }
 
 void Messages::tell(const std::string& message)
 {

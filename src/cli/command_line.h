@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/app_state.h"
+#include "core/collection/trade_log.h"
+#include "core/reports/set_report_run.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,7 +60,6 @@ std::string escapedLineBreaks(const std::string& text);
 
 void printLine(const std::string& programText); // data to standard output
 void printMessage(const std::string& programText); // a message to standard error
-void printPath(const Path& path);                   // a path to standard output
 
 // The messages the program shows during one command, each printed as it comes; any of them makes
 // the run end with status 1.
@@ -104,9 +105,8 @@ extern const CommandGroup kCustomCommands;
 // their order. Both return kDone; file errors throw.
 int printDeckToPdf(AppState& state, const Path& pdfPath);
 // The set reports of the "Set Printing" run on the printer, a PDF per job in `outDir`.
-int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
-                   const std::string& reportChoice, bool grid, const Path& outDir);
-int printTradeReport(AppState& state, const std::string& user, const std::vector<std::string>& partners, int copies,
-                     const Path& outDir);
+int printSetReport(const SetReportRun& run, bool grid, const Path& outDir);
+int printTradeReport(const std::optional<std::vector<TradeFields>>& trades, const std::string& user,
+                     const std::vector<std::string>& partners, int copies, const Path& outDir);
 
 } // namespace strakon::cli

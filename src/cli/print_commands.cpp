@@ -63,22 +63,20 @@ int printDeckToPdf(AppState& state, const Path& pdfPath)
     return kDone;
 }
 
-int printSetReport(AppState& state, const std::string& user, const std::string& setChoice,
-                   const std::string& reportChoice, bool grid, const Path& outDir)
+int printSetReport(const SetReportRun& run, bool grid, const Path& outDir)
 {
     ensureWindowSystem();
-    const SetReportRun run(state.folders, state.setPrintList.names(), setChoice, reportChoice, user);
     QtPrintSurface surface(filesInto(outDir));
     run.print(surface, grid);
     return kDone;
 }
 
-int printTradeReport(AppState& state, const std::string& user, const std::vector<std::string>& partners, int copies,
-                     const Path& outDir)
+int printTradeReport(const std::optional<std::vector<TradeFields>>& trades, const std::string& user,
+                     const std::vector<std::string>& partners, int copies, const Path& outDir)
 {
     ensureWindowSystem();
     QtPrintSurface surface(filesInto(outDir));
-    strakon::printTradeReport(surface, readTradeLog(state.folders), user, partners, copies);
+    strakon::printTradeReport(surface, trades, user, partners, copies);
     return kDone;
 }
 

@@ -67,11 +67,11 @@ int reportSet(Arguments& args, AppState& state)
     }
     if (!state.users.contains(user))
         throw UsageError("no user '" + user + "'");
+    const SetReportRun run(state.folders, state.setPrintList.names(), set, report, user);
     if (to == "printer")
-        return printSetReport(state, user, set, report, grid, out);
+        return printSetReport(run, grid, out);
 
     const bool html = to == "html";
-    const SetReportRun run(state.folders, state.setPrintList.names(), set, report, user);
     run.writeFiles(html ? SetReportFormat::Html : SetReportFormat::Text, state.htmlStyle, reportStampNow(),
                    [&](SetReport r, const std::string& name) -> std::optional<Path> {
                        return out / Path::fromText(proposedSetReportName(r, name, html) + (html ? ".html" : ".txt"));
@@ -123,7 +123,7 @@ int reportTrades(Arguments& args, AppState& state)
             chosen.push_back(p);
 
     if (to == "printer")
-        return printTradeReport(state, user, chosen, int(copies), out);
+        return printTradeReport(trades, user, chosen, int(copies), out);
     writeReportFile(out / kTradeReportFileName, tradeReportText(user, chosen, trades));
     return kDone;
 }
