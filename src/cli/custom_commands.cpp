@@ -18,17 +18,36 @@ Path cardFilePathOf(const AppState& state, const Path& name)
     return name.native().find('/') == std::string::npos ? state.folders.program / name : name;
 }
 
-// What the editor's field of an option is called in a message.
+// The text fields an option sets, and what the editor's field is called in a message.
+struct TextOption {
+    const char* option;
+    std::string CustomCardFields::*member;
+    const char* field;
+};
+const TextOption kTextOptions[] = {
+    {"--name", &CustomCardFields::name, "card name"},
+    {"--image", &CustomCardFields::image, "picture file name"},
+    {"--cost", &CustomCardFields::cost, "cost"},
+    {"--assembly", &CustomCardFields::assembly, "assembly"},
+    {"--logistics", &CustomCardFields::logistics, "logistics"},
+    {"--munitions", &CustomCardFields::munitions, "munitions"},
+    {"--politics", &CustomCardFields::politics, "politics"},
+    {"--tactics", &CustomCardFields::tactics, "tactics"},
+    {"--attack", &CustomCardFields::attack, "attack"},
+    {"--armor", &CustomCardFields::armor, "armor"},
+    {"--structure", &CustomCardFields::structure, "structure"},
+    {"--mass", &CustomCardFields::mass, "mass"},
+    {"--info", &CustomCardFields::info, "keyword line"},
+    {"--author", &CustomCardFields::author, "author"},
+};
+
 std::string fieldOf(const std::string& option)
 {
-    if (option == "--name")
-        return "card name";
-    if (option == "--image")
-        return "picture file name";
+    for (const TextOption& t : kTextOptions)
+        if (option == t.option)
+            return t.field;
     if (option.starts_with("--flavor"))
         return "card text";
-    if (option == "--info")
-        return "keyword line";
     return option.substr(2);
 }
 
@@ -47,12 +66,6 @@ char codeOf(const Choices& choices, const std::string& caption, const std::strin
 // Sets the controls named by the options, as typed into the editor.
 void applyFields(Arguments& args, CustomCardFields& f)
 {
-    std::string* texts[] = {&f.name,     &f.image,    &f.cost,   &f.assembly, &f.logistics, &f.munitions,
-                            &f.politics, &f.tactics,  &f.attack, &f.armor,    &f.structure, &f.mass,
-                            &f.info,     &f.author};
-    const char* textOptions[] = {"--name",     "--image",   "--cost",   "--assembly", "--logistics", "--munitions",
-                                 "--politics", "--tactics", "--attack", "--armor",    "--structure", "--mass",
-                                 "--info",     "--author"};
     while (!args.empty()) {
         const std::string option = args.take("FIELD");
         if (option == "--unique") {
@@ -61,9 +74,9 @@ void applyFields(Arguments& args, CustomCardFields& f)
         }
         const std::string value = args.takeStored(("a value after " + option).c_str(), fieldOf(option).c_str());
         bool done = false;
-        for (std::size_t i = 0; i < std::size(texts) && !done; ++i)
-            if (option == textOptions[i]) {
-                *texts[i] = value;
+        for (const TextOption& t : kTextOptions)
+            if (!done && option == t.option) {
+                f.*t.member = value;
                 done = true;
             }
         for (std::size_t i = 0; i < f.flavor.size() && !done; ++i)
