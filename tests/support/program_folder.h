@@ -56,6 +56,9 @@ public:
     std::vector<CardIndexEntry> readIndexEntries() const; // header left out
     void writeBytes(const Path& path, const std::vector<std::uint8_t>& bytes) const;
     std::vector<std::uint8_t> readBytes(const Path& path) const;
+    // Every name in the program folder, hidden ones and folders too, in byte order: a temporary
+    // file left behind shows here.
+    std::vector<std::string> programFileNames() const;
 
     // A state over these folders, as the start-up sequence would begin with it.
     AppState state() const;
