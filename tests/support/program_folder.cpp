@@ -26,6 +26,8 @@ std::string temporaryFolder()
     return pattern;
 }
 
+} // namespace
+
 void writeSetFile(const Path& path, const std::string& setName, std::vector<CardRecord> cards,
                   const std::optional<std::string>& version)
 {
@@ -41,8 +43,6 @@ void writeSetFile(const Path& path, const std::string& setName, std::vector<Card
         file.append(c.encode());
     }
 }
-
-} // namespace
 
 ProgramFolder::ProgramFolder(const std::string& programFolderName) : root_(temporaryFolder())
 {

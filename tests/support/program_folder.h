@@ -68,6 +68,10 @@ private:
     Folders folders_;
 };
 
+// Writes a set file at `path`, under any name and in any folder, as writeSet does.
+void writeSetFile(const Path& path, const std::string& setName, std::vector<CardRecord> cards,
+                  const std::optional<std::string>& version = "1.0");
+
 CardRecord card(const std::string& name, const std::string& type = "Command", const std::string& info = "Command");
 UserSetRecord delineator(const std::string& set, std::int32_t count);
 UserSetRecord collected(const std::string& name, const std::string& set, bool isCollected = false, std::int32_t tradeQty = 0);
