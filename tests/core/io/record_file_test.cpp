@@ -2,6 +2,7 @@
 #include "core/io/file_system.h"
 #include "core/io/record_file.h"
 
+#include "support/file_checks.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -136,9 +137,9 @@ TEST(FileReplacement, KeepsThePermissionsOfTheFileItReplaces)
     FileReplacement replacement(target, 2);
     replacement.file().append(bytes({1, 1}));
     replacement.commit();
-    struct stat st {};
-    ASSERT_EQ(0, ::stat(target.c_str(), &st));
-    EXPECT_EQ(0600u, st.st_mode & 07777);
+    const unsigned mode = test::permissionsOf(target);
+    ASSERT_NE(test::kNoFile, mode);
+    EXPECT_EQ(0600u, mode);
 }
 
 TEST(FileReplacement, AFileWithoutWritePermissionIsNeverReplaced)
