@@ -348,10 +348,7 @@ private slots:
         Fixture f;
         MainWindow& w = f.started();
         QVERIFY(f.activate());
-        QAction* sendToPrinter = nullptr;
-        for (QAction* a : w.findChildren<QAction*>())
-            if (a->text() == "Send to Printer")
-                sendToPrinter = a;
+        QAction* sendToPrinter = f.actionNamed("Send to Printer");
         QVERIFY(sendToPrinter);
 
         // Ctrl+P on "Set Tracking": the print dialog, then "Set Printing" (closed).

@@ -7,6 +7,7 @@
 #include "ui/dialog_seam.h"
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QSize>
 #include <QStringList>
@@ -53,6 +54,15 @@ struct WindowFixture {
         QApplication::setActiveWindow(window.get());
         window->activateWindow();
         return QTest::qWaitForWindowActive(window.get());
+    }
+    // The window's menu item with this text; null when it has none.
+    QAction* actionNamed(const QString& text) const
+    {
+        QAction* found = nullptr;
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->text() == text)
+                found = a;
+        return found;
     }
     // Starts the window and makes it the active one.
     MainWindow& active()
