@@ -14,45 +14,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 using namespace strakon;
-namespace fs = std::filesystem;
 
 // A program folder with the generated set files and preferences naming them all.
 class Catalogue {
 public:
     Catalogue()
     {
-        root_ = fs::temp_directory_path() / ("strakon-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "DeckBuilder");
-        fs::create_directories(root_ / "Art");
-        folders_ = Folders::forProgramFolder(Path::fromNative((root_ / "DeckBuilder").string()));
-
-        bench::writeGeneratedCatalogue(folders_);
-        state_.folders = folders_;
-        state_.settings = *readSettingsFile(folders_);
+        bench::writeGeneratedCatalogue(folders());
+        state_.folders = folders();
+        state_.settings = *readSettingsFile(folders());
         rebuild();
     }
-    ~Catalogue() { fs::remove_all(root_); }
 
     void rebuild()
     {
-        deleteFile(indexPath(folders_));
+        deleteFile(indexPath(folders()));
         state_.StartupDone = false;
         rebuildIndex(state_);
     }
 
     AppState& state() { return state_; }
-    const Folders& folders() const { return folders_; }
+    const Folders& folders() const { return scratch_.folders(); }
 
 private:
-    fs::path root_;
-    Folders folders_;
+    bench::ScratchFolders scratch_{"strakon-bench"};
     AppState state_;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace strakon::bench {
@@ -42,6 +43,17 @@ void writeSet(const Folders& folders, const std::string& set, std::vector<CardRe
 }
 
 } // namespace
+
+ScratchFolders::ScratchFolders(const std::string& name)
+    : root_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+{
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "DeckBuilder");
+    std::filesystem::create_directories(root_ / "Art");
+    folders_ = Folders::forProgramFolder(Path::fromNative((root_ / "DeckBuilder").string()));
+}
+
+ScratchFolders::~ScratchFolders() { std::filesystem::remove_all(root_); }
 
 void writeGeneratedCatalogue(const Folders& folders)
 {

@@ -6,7 +6,26 @@
 
 #include "core/app/folders.h"
 
+#include <filesystem>
+#include <string>
+
 namespace strakon::bench {
+
+// A program folder "DeckBuilder" with "Art" beside it, in a temporary folder "<name>-<process id>"
+// of its own that goes again at the end.
+class ScratchFolders {
+public:
+    explicit ScratchFolders(const std::string& name);
+    ~ScratchFolders();
+    ScratchFolders(const ScratchFolders&) = delete;
+    ScratchFolders& operator=(const ScratchFolders&) = delete;
+
+    const Folders& folders() const { return folders_; }
+
+private:
+    std::filesystem::path root_;
+    Folders folders_;
+};
 
 inline constexpr int kSets = 19;
 inline constexpr int kCardsPerSet = 1050;

@@ -16,42 +16,29 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace strakon;
-namespace fs = std::filesystem;
 
 // The desktop program started on a program folder with the generated catalogue.
 class Program {
 public:
     Program()
     {
-        root_ = fs::temp_directory_path() / ("strakon-search-bench-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "DeckBuilder");
-        fs::create_directories(root_ / "Art");
-        const Folders folders = Folders::forProgramFolder(Path::fromNative((root_ / "DeckBuilder").string()));
-        bench::writeGeneratedCatalogue(folders);
-        window_ = std::make_unique<MainWindow>(folders);
+        bench::writeGeneratedCatalogue(scratch_.folders());
+        window_ = std::make_unique<MainWindow>(scratch_.folders());
         window_->show();
         window_->FormShow();
-    }
-    ~Program()
-    {
-        window_.reset();
-        fs::remove_all(root_);
     }
 
     MainWindow& window() { return *window_; }
 
 private:
-    fs::path root_;
-    std::unique_ptr<MainWindow> window_;
+    bench::ScratchFolders scratch_{"strakon-search-bench"};
+    std::unique_ptr<MainWindow> window_; // closed before its folder goes
 };
 
 // Made at the first benchmark that needs it, and ended before the application is.

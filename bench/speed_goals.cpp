@@ -31,15 +31,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace strakon;
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double secondsOf(const std::function<void()>& work)
@@ -59,25 +56,6 @@ struct Range {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     }
-};
-
-// A program folder with its Art folder in a temporary folder of its own.
-class Scratch {
-public:
-    explicit Scratch(const std::string& name)
-    {
-        root_ = fs::temp_directory_path() / ("strakon-goals-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "DeckBuilder");
-        fs::create_directories(root_ / "Art");
-        folders_ = Folders::forProgramFolder(Path::fromNative((root_ / "DeckBuilder").string()));
-    }
-    ~Scratch() { fs::remove_all(root_); }
-    const Folders& folders() const { return folders_; }
-
-private:
-    fs::path root_;
-    Folders folders_;
 };
 
 // What any rebuild must do: read every set file once, write an index of `indexBytes` and sync it.
@@ -101,7 +79,7 @@ void leastWork(const Folders& folders, std::int64_t indexBytes)
 
 void rebuildGoal()
 {
-    Scratch scratch("rebuild");
+    const bench::ScratchFolders scratch("strakon-goals-rebuild");
     const Folders& folders = scratch.folders();
     bench::writeGeneratedCatalogue(folders);
     AppState state;
@@ -132,7 +110,7 @@ void rebuildGoal()
 
 void tradeReportGoals()
 {
-    Scratch scratch("trades");
+    const bench::ScratchFolders scratch("strakon-goals-trades");
     const Folders& folders = scratch.folders();
     bench::writeGeneratedTradeLog(folders);
     const std::string user = bench::kTradingUser;

@@ -5,6 +5,7 @@
 #include "core/io/file_system.h"
 #include "core/io/record_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,8 @@ std::string temporaryFolder()
     return pattern;
 }
 
+} // namespace
+
 void writeSetFile(const Path& path, const std::string& setName, std::vector<CardRecord> cards,
                   const std::optional<std::string>& version)
 {
@@ -40,8 +43,6 @@ void writeSetFile(const Path& path, const std::string& setName, std::vector<Card
         file.append(c.encode());
     }
 }
-
-} // namespace
 
 ProgramFolder::ProgramFolder(const std::string& programFolderName) : root_(temporaryFolder())
 {
@@ -127,6 +128,15 @@ std::vector<std::uint8_t> ProgramFolder::readBytes(const Path& path) const
 {
     std::ifstream in(path.native(), std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> ProgramFolder::programFileNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folders_.program.native()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 AppState ProgramFolder::state() const

@@ -56,6 +56,9 @@ public:
     std::vector<CardIndexEntry> readIndexEntries() const; // header left out
     void writeBytes(const Path& path, const std::vector<std::uint8_t>& bytes) const;
     std::vector<std::uint8_t> readBytes(const Path& path) const;
+    // Every name in the program folder, hidden ones and folders too, in byte order: a temporary
+    // file left behind shows here.
+    std::vector<std::string> programFileNames() const;
 
     // A state over these folders, as the start-up sequence would begin with it.
     AppState state() const;
@@ -64,6 +67,10 @@ private:
     std::string root_;
     Folders folders_;
 };
+
+// Writes a set file at `path`, under any name and in any folder, as writeSet does.
+void writeSetFile(const Path& path, const std::string& setName, std::vector<CardRecord> cards,
+                  const std::optional<std::string>& version = "1.0");
 
 CardRecord card(const std::string& name, const std::string& type = "Command", const std::string& info = "Command");
 UserSetRecord delineator(const std::string& set, std::int32_t count);

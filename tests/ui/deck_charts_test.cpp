@@ -84,10 +84,7 @@ private slots:
     {
         Fixture f;
         MainWindow& w = f.started();
-        QAction* item = nullptr;
-        for (QAction* a : w.findChildren<QAction*>())
-            if (a->text() == "&Deck Charts")
-                item = a;
+        QAction* item = f.actionNamed("&Deck Charts");
         QVERIFY(item);
         item->trigger();
         DeckCharts* charts = w.deckCharts();

@@ -59,14 +59,6 @@ PageLinks linksOfFile(const QString& path)
 
 struct Fixture : WindowFixture {
     Fixture() { dir.writeSet("Limited", {test::card("Atlas", "ISMech")}); }
-
-    MainWindow& active()
-    {
-        MainWindow& w = *window;
-        QApplication::setActiveWindow(&w);
-        w.activateWindow();
-        return w;
-    }
 };
 
 } // namespace
@@ -93,8 +85,7 @@ private slots:
             const auto& c = cases[i];
             QCOMPARE(w.PageControl1->tabText(i), QString(c.page));
             w.PageControl1->setCurrentIndex(i);
-            f.active();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(f.activate());
             QTest::keyClick(&w, Qt::Key_F1);
             HelpWindow* help = w.helpWindow();
             QVERIFY(help && help->isVisible());

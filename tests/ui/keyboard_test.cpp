@@ -33,16 +33,6 @@ struct Fixture : WindowFixture {
     {
         dir.writeSet("Limited", {card("Atlas", "ISMech"), card("Raid", "Mission"), card("Zeus", "ISMech")});
     }
-
-    MainWindow& active()
-    {
-        MainWindow& w = started();
-        QApplication::setActiveWindow(&w);
-        w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w))
-            qFatal("the window did not become active");
-        return w;
-    }
 };
 
 // Presses `key` in the list, its current item at `row`.
@@ -175,8 +165,7 @@ private slots:
         // Ctrl+N asks first when the deck has changes; the safe answer keeps it.
         w.selectCardListRow(w.TabSheet1->CardListBox, 0);
         w.CardListBoxDblClick();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.activate());
         QTimer::singleShot(0, w.noUserForm(), [&w] { QTest::keyClick(w.noUserForm(), Qt::Key_Return); });
         QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(w.noUserForm()->Label1->text(), QString(kNewDeckQuestion));

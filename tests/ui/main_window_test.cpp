@@ -347,12 +347,8 @@ private slots:
     {
         Fixture f;
         MainWindow& w = f.started();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QAction* sendToPrinter = nullptr;
-        for (QAction* a : w.findChildren<QAction*>())
-            if (a->text() == "Send to Printer")
-                sendToPrinter = a;
+        QVERIFY(f.activate());
+        QAction* sendToPrinter = f.actionNamed("Send to Printer");
         QVERIFY(sendToPrinter);
 
         // Ctrl+P on "Set Tracking": the print dialog, then "Set Printing" (closed).
@@ -514,8 +510,7 @@ private slots:
         for (int page : {2, 4}) { // a field of the deck's "Information", and one of "Trades"
             Fixture f;
             MainWindow& w = f.started();
-            QApplication::setActiveWindow(&w); // the window's shortcuts act in the active window
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(f.activate());
             QTest::keyClicks(w.TabSheet3->DeckName, "Wolf");
             QTest::keyClicks(w.TabSheet3->Memo1, "Rush");
             w.TabSheet1->CardListBox->setCurrentRow(0);
@@ -556,10 +551,7 @@ private slots:
         deck.name = "Opening";
         deck.entries = {"1 - Zeus", "1 - Atlas"};
         writeDeckFile(f.dir.programFile("start.dkf"), deck);
-        f.window = std::make_unique<MainWindow>(f.dir.folders());
-        f.window->setStartupDeck(f.dir.programFile("start.dkf"));
-        f.window->show();
-        f.window->FormShow();
+        f.startedOn(f.dir.programFile("start.dkf"));
         QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), (QStringList{"1 - Atlas", "1 - Zeus"}));
         QCOMPARE(f.window->windowTitle(), QString("Deck Builder - Opening"));
         QCOMPARE(f.window->TabSheet1->DeckList->currentRow(), 0);
@@ -573,10 +565,7 @@ private slots:
         deck.entries = {"1 - Zeus"};
         writeDeckFile(f.dir.programFile("start.dkf"), deck);
         f.dir.writeBytes(f.dir.programFile("html.mbs"), std::vector<std::uint8_t>(10, 0)); // a damaged style
-        f.window = std::make_unique<MainWindow>(f.dir.folders());
-        f.window->setStartupDeck(f.dir.programFile("start.dkf"));
-        f.window->show();
-        f.window->FormShow();
+        f.startedOn(f.dir.programFile("start.dkf"));
         QCOMPARE(f.messages, QStringList{"Read beyond end of file: " + shownPath(f.dir.programFile("html.mbs"))});
         QCOMPARE(f.window->TabSheet1->DeckList->count(), 0);
         QCOMPARE(f.window->TabSheet1->CardListBox->count(), 3); // what came before the error stays

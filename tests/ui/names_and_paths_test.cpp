@@ -89,10 +89,7 @@ private slots:
         deck.entries = {"1 - Zeus"};
         const Path path = f.dir.programFile("\xd0\x9a\xd0\xbe\xd0\xbb\xd0\xbe\xd0\xb4\xd0\xb0.dkf");
         writeDeckFile(path, deck);
-        f.window = std::make_unique<MainWindow>(f.dir.folders());
-        f.window->setStartupDeck(pathOf(shownPath(path))); // as main() takes it from its arguments
-        f.window->show();
-        f.window->FormShow();
+        f.startedOn(pathOf(shownPath(path))); // as main() takes it from its arguments
         QVERIFY(f.messages.isEmpty());
         QCOMPARE(itemsOf(f.window->TabSheet1->DeckList), QStringList{"1 - Zeus"});
     }

@@ -21,6 +21,7 @@
 using namespace strakon;
 using test::card;
 using test::itemsOf;
+using test::resizeInside;
 using test::WindowFixture;
 
 namespace {
@@ -38,23 +39,7 @@ struct Fixture : WindowFixture {
                                  withText(card("Supply Drop", "Command"), "Draw two cards."),
                                  card("Zeus", "ISMech", "ISMech-Heavy")});
     }
-
-    MainWindow& active()
-    {
-        MainWindow& w = started();
-        QApplication::setActiveWindow(&w);
-        w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w))
-            qFatal("the window did not become active");
-        return w;
-    }
 };
-
-void resizeInside(MainWindow& w, QSize inside)
-{
-    w.resize(inside + (w.size() - w.centralWidget()->size()));
-    QTRY_COMPARE(w.centralWidget()->size(), inside);
-}
 
 // The card filter from its tool button: `change` runs inside it, then OK.
 void filter(MainWindow& w, const std::function<void(FilterForm&)>& change)

@@ -22,6 +22,7 @@
 
 using namespace strakon;
 using test::card;
+using test::resizeInside;
 using test::WindowFixture;
 
 namespace {
@@ -57,12 +58,6 @@ std::vector<std::pair<QWidget*, QRect>> fixedPlaces(MainWindow& w)
         {w.TabSheet5->CardsRec, {204, 136, 184, 74}},
         {w.TabSheet5->RemoveButton, {328, 312, 60, 26}},
     };
-}
-
-void resizeInside(MainWindow& w, QSize inside)
-{
-    w.resize(inside + (w.size() - w.centralWidget()->size()));
-    QTRY_COMPARE(w.centralWidget()->size(), inside);
 }
 
 } // namespace

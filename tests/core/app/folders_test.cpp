@@ -3,12 +3,12 @@
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 
+#include "support/file_checks.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,8 +94,7 @@ TEST_F(ExecutableFolders, APortableFolderThatCannotBeWrittenIsShared)
         fs::permissions(file("usr/bin").native(), binFolder);
         const pid_t child = ::fork();
         if (child == 0) {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(Other);
+            test::dropRoot(Other);
             const Folders f = forExecutable({Path(), file("home")});
             const bool shared = f.shared == file("usr/bin") && f.samples == file("usr/Art")
                 && f.program == file("home/.local/share/strakon-deck-builder");
@@ -143,9 +142,9 @@ TEST_F(FirstStart, MakesTheUsersFoldersWithTheSampleCatalogue)
 {
     const Folders& f = dir.folders();
     prepareProgramFolder(f);
-    struct stat st {};
-    ASSERT_EQ(0, ::stat(f.program.c_str(), &st));
-    EXPECT_EQ(0700u, st.st_mode & 0777u); // other users see nothing of it
+    const unsigned mode = test::permissionsOf(f.program);
+    ASSERT_NE(test::kNoFile, mode);
+    EXPECT_EQ(0700u, mode & 0777u); // other users see nothing of it
     EXPECT_EQ(dir.readBytes(dir.sharedFile("Art/Limited.set")), dir.readBytes(dir.artFile("Limited.set")));
     EXPECT_EQ((std::vector<std::uint8_t>{0xff, 0xd8}), dir.readBytes(dir.artFile("atlas.jpg")));
 

@@ -44,6 +44,17 @@ protected:
         return names;
     }
 
+    // Started with preferences that order the card list by type.
+    AppState startedInTypeOrder() const
+    {
+        SettingsRecord settings = SettingsRecord::defaults();
+        settings.AlphOrder = false;
+        writeSettingsFile(dir.folders(), settings);
+        AppState state = dir.state();
+        runStartup(state);
+        return state;
+    }
+
     ProgramFolder dir;
 };
 
@@ -89,12 +100,7 @@ TEST_F(Startup, FirstRunWritesDefaultsAndIndexesLimitedAlone)
 // the card list itself is in.
 TEST_F(Startup, BannedCardChoicesAreSortedWhenTheCardListIsByType)
 {
-    SettingsRecord settings = SettingsRecord::defaults();
-    settings.AlphOrder = false;
-    writeSettingsFile(dir.folders(), settings);
-    AppState state = dir.state();
-
-    runStartup(state);
+    AppState state = startedInTypeOrder();
 
     EXPECT_EQ((std::vector<std::string>{"Support: Assembly", "Atlas", "Zeus", "Bushwacker"}), state.cardList.names());
     EXPECT_EQ((std::vector<std::string>{"Atlas", "Bushwacker", "Support: Assembly", "Zeus"}),
@@ -168,11 +174,7 @@ TEST_F(Startup, ListsUsersWhoseFilesEndInUsfExactly)
 
 TEST_F(Startup, PreferencesChooseTheCardListOrder)
 {
-    SettingsRecord settings = SettingsRecord::defaults();
-    settings.AlphOrder = false;
-    writeSettingsFile(dir.folders(), settings);
-    AppState state = dir.state();
-    runStartup(state);
+    AppState state = startedInTypeOrder();
     // Arsenal and Limited are both rebuilt in: the Mission comes after the BattleMechs.
     EXPECT_EQ((std::vector<std::string>{"Support: Assembly", "Atlas", "Zeus", "Bushwacker"}), state.cardList.names());
 }

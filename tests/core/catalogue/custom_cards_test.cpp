@@ -47,6 +47,7 @@ TEST(CustomCards, AddKeepsNameOrderWithEqualNamesFirst)
     EXPECT_EQ(namesIn(file),
               (std::vector<std::string>{"archer", "Atlas", "atlas", "banshee", "Banshee", "Commando", "Zeus"}));
     EXPECT_FALSE(fileExists(folder.programFile("temp.dbc")));
+    EXPECT_EQ(folder.programFileNames(), std::vector<std::string>{"mine.dbc"});
 }
 
 TEST(CustomCards, ModifyMovesARenamedCardToItsSortedPlace)
@@ -97,6 +98,7 @@ TEST(CustomCards, DeleteRemovesOneRecordDownToAnEmptyFile)
     EXPECT_EQ(file.count(), 0);
     EXPECT_TRUE(fileExists(file.path()));
     EXPECT_FALSE(fileExists(folder.programFile("temp.dsc")));
+    EXPECT_EQ(folder.programFileNames(), std::vector<std::string>{"mine.dbc"});
     EXPECT_THROW(file.remove(0), FileError);
 }
 

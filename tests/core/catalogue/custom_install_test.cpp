@@ -167,6 +167,7 @@ TEST(CustomInstall, ReplacesAPrintedCardAndTwiceEqualsOnce)
     uninstallCustomCards(folder.folders());
     installCustomCards(folder.folders());
     EXPECT_FALSE(fileExists(path(folder, "temp.mbd")));
+    EXPECT_EQ(folder.programFileNames(), (std::vector<std::string>{"Custom.dbc", "cards.mbd"}));
 
     const auto found = findEntry(folder.folders(), "Atlas");
     ASSERT_TRUE(found.found);
@@ -192,6 +193,7 @@ TEST(CustomInstall, WithoutCustomCardsTheIndexStaysTheSame)
     uninstallCustomCards(folder.folders());
     EXPECT_EQ(folder.readBytes(indexPath(folder.folders())), index);
     EXPECT_FALSE(fileExists(path(folder, "temp.mbd")));
+    EXPECT_EQ(folder.programFileNames(), std::vector<std::string>{"cards.mbd"});
 }
 
 // The merge steps once per card of the files merged, then once per index entry whose number it

@@ -43,23 +43,14 @@ const std::vector<std::pair<std::string, std::string>> kFixedNames{
     {"Man O' War C Gargoyle", "Limited"},
 };
 
-// A set file whose cards name `setName` as their set, whatever the file is called.
-void writeSetFile(const ProgramFolder& folder, const std::string& file, const std::string& setName,
-                  std::vector<CardRecord> cards, bool header)
+// A set file in index order whose cards name `setName` as their set, whatever the file is called.
+void writeSortedSet(const ProgramFolder& folder, const std::string& file, const std::string& setName,
+                    std::vector<CardRecord> cards, bool header)
 {
     std::sort(cards.begin(), cards.end(),
               [](const CardRecord& a, const CardRecord& b) { return compareIndexOrder(a.Name, b.Name) < 0; });
-    RecordFile out(folder.artFile(file), CardRecord::kSize, RecordFile::Mode::Create);
-    if (header) {
-        CardRecord version;
-        version.Name = "1.0";
-        version.CardInfo = kSetVersionInfo;
-        out.append(version.encode());
-    }
-    for (CardRecord& c : cards) {
-        c.SetName = setName;
-        out.append(c.encode());
-    }
+    test::writeSetFile(folder.artFile(file), setName, std::move(cards),
+                       header ? std::optional<std::string>("1.0") : std::nullopt);
 }
 
 // 23 set files (more than the 19 the preferences hold): the four sets of the fix-up table, a file
@@ -90,7 +81,7 @@ void writeCatalogue(const ProgramFolder& folder, unsigned seed)
         for (const auto& [name, home] : kFixedNames)
             if (home == setName || random() % 4 == 0)
                 cards.push_back(card(name, "Command"));
-        writeSetFile(folder, file, setName, cards, f % 3 != 1);
+        writeSortedSet(folder, file, setName, cards, f % 3 != 1);
     }
 }
 

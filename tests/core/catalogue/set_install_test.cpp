@@ -60,6 +60,7 @@ TEST(SetInstall, CreatingTheIndexFromLimitedWritesPairedSlots)
         expected.insert(expected.end(), record.begin(), record.end());
     EXPECT_EQ(folder.readBytes(folder.programFile("cards.mbd")), expected);
     EXPECT_FALSE(fileExists(folder.programFile("temp.mbd")));
+    EXPECT_EQ(folder.programFileNames(), (std::vector<std::string>{"cards.mbd", "settings.mbs"}));
 
     std::array<std::string, 19> installed{};
     installed[0] = "Limited.set";
@@ -93,6 +94,7 @@ TEST(SetInstall, ArsenalIntoLimitedAndCommandersEdition)
               }));
     EXPECT_EQ(readIndexVersion(folder.folders()), "2.00e");
     EXPECT_FALSE(fileExists(folder.programFile("temp.mbd")));
+    EXPECT_EQ(folder.programFileNames(), (std::vector<std::string>{"cards.mbd", "settings.mbs"}));
     EXPECT_EQ(state.setBox.names(), std::vector<std::string>{"Arsenal"});
 }
 
@@ -272,7 +274,7 @@ TEST(SetInstall, AFailedRebuildLeavesTheProgramAsItWas)
     EXPECT_EQ(before.setBox.names(), state.setBox.names());
     EXPECT_EQ(before.setFilter.items().names(), state.setFilter.items().names());
     EXPECT_EQ((std::vector<Path>{"Limited.set", "Zulu.set"}), listFiles(folder.folders().art, "", LetterCase::Exact));
-    EXPECT_EQ((std::vector<Path>{"cards.mbd", "settings.mbs"}), listFiles(folder.folders().program, "", LetterCase::Exact));
+    EXPECT_EQ((std::vector<std::string>{"cards.mbd", "settings.mbs"}), folder.programFileNames());
 }
 
 // A set file that cannot be read through stops the installation: the old index stays byte for
@@ -310,8 +312,8 @@ TEST(SetInstall, FailedInstallLeavesEverythingAsItWas)
 
             EXPECT_EQ(fileExists(folder.programFile("cards.mbd")), withIndex);
             EXPECT_EQ(folder.readBytes(folder.programFile("cards.mbd")), indexBefore);
-            EXPECT_EQ(withIndex ? std::vector<Path>{"cards.mbd"} : std::vector<Path>{},
-                      listFiles(folder.folders().program, "", LetterCase::Exact));
+            EXPECT_EQ(withIndex ? std::vector<std::string>{"cards.mbd"} : std::vector<std::string>{},
+                      folder.programFileNames());
             EXPECT_EQ(state.settings.InstalledSets[0], "Limited.set");
             EXPECT_EQ(state.settings.InstalledSets[1], "");
             EXPECT_FALSE(fileExists(folder.programFile("settings.mbs")));

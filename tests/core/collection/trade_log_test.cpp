@@ -1,7 +1,6 @@
 #include "core/collection/trade_log.h"
 
 #include "core/io/file_error.h"
-#include "core/io/file_system.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +39,7 @@ protected:
     // No temporary file is left beside the log.
     bool onlyTheLog() const
     {
-        return listFiles(dir.folders().program, "", LetterCase::Exact) == std::vector<Path>{"trades.lst"};
+        return dir.programFileNames() == std::vector<std::string>{"trades.lst"};
     }
     Bytes logBytes() const { return dir.readBytes(log()); }
     int append(const TradeFields& f, TradeAnswer a = TradeAnswer::None)

@@ -92,6 +92,7 @@ TEST_F(BannedList, RemovingDropsEveryExactCopyAndKeepsTheRestInOrder)
     EXPECT_EQ(records({"Mad Dog", "atlas", "Atlas II", "Ambush"}), fileBytes());
     EXPECT_EQ(6u, banned.size()); // only the selected item leaves the list
     EXPECT_FALSE(fileExists(dir.programFile("temp.crd")));
+    EXPECT_EQ(dir.programFileNames(), std::vector<std::string>{"banned.crd"});
 }
 
 TEST_F(BannedList, RemovingWithoutASelectionChangesNothing)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace strakon {
@@ -79,14 +78,6 @@ std::array<std::string, kCounterCount> numberedCounters()
 
 class DeckFileTest : public ::testing::Test {
 protected:
-    std::vector<std::string> folderContents() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir.folders().program.native()))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-
     DeckFileRead read(char order = 'M', const CardLookup& lookup = kNoCards) { return readDeckFile(path, deck, order, lookup); }
 
     ProgramFolder dir;
@@ -201,15 +192,13 @@ TEST_F(DeckFileTest, ReplacementLeavesNoTemporaryFile)
     writeDeckFile(path, big);
     writeDeckFile(path, Deck{});
     EXPECT_EQ(224u, dir.readBytes(path).size()); // the empty layout, nothing of the longer file left
-    EXPECT_EQ(std::vector<std::string>{"deck.dkf"}, folderContents());
+    EXPECT_EQ(std::vector<std::string>{"deck.dkf"}, dir.programFileNames());
 
     // A target that cannot be replaced (a folder) fails and takes the temporary file away with it.
     const Path blocked = dir.programFile("blocked.dkf");
     std::filesystem::create_directory(blocked.native());
     EXPECT_THROW(writeDeckFile(blocked, Deck{}), FileError);
-    auto names = folderContents();
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ((std::vector<std::string>{"blocked.dkf", "deck.dkf"}), names);
+    EXPECT_EQ((std::vector<std::string>{"blocked.dkf", "deck.dkf"}), dir.programFileNames());
 }
 
 // ---- Older layouts -------------------------------------------------------------------------

@@ -128,9 +128,7 @@ TEST(CrashSafety, RebuildKeepsTheOldIndexUntilTheNewIsWhole)
     otherArt.art = Path::fromNative(dir.folders().art.native() + "2");
     std::filesystem::create_directory(otherArt.art.native());
     std::filesystem::copy_file(dir.artFile("Limited.set").native(), (otherArt.art / "Limited.set").native());
-    ProgramFolder scratch;
-    scratch.writeSet("Vanguard", many);
-    std::filesystem::copy_file(scratch.artFile("Vanguard.set").native(), (otherArt.art / "Vanguard.set").native());
+    test::writeSetFile(otherArt.art / "Vanguard.set", "Vanguard", many);
     AppState other = state;
     other.folders = otherArt;
     rebuildIndex(other);

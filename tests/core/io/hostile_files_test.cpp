@@ -14,6 +14,7 @@
 #include "core/io/file_error.h"
 #include "core/io/file_system.h"
 
+#include "support/file_checks.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ namespace strakon {
 namespace {
 
 using test::card;
+using test::kTrade;
+using test::permissionsOf;
 using test::ProgramFolder;
-
-const TradeFields kTrade{"Kim", "Lowe", "Ada", "3/4/2026", "1 Hill Road", "ada@example.org", "Zeus", "Atlas"};
 
 // A program folder with one of every file, and the writes that replace them.
 class HostileFiles : public ::testing::Test {
@@ -85,13 +86,6 @@ bool isLink(const Path& path)
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-unsigned permissions(const Path& path)
-{
-    struct stat st {};
-    ::stat(path.c_str(), &st);
-    return st.st_mode & 07777;
-}
-
 TEST_F(HostileFiles, LinksAtTheOldTemporaryNamesAreNeverWrittenThrough)
 {
     ProgramFolder elsewhere;
@@ -118,7 +112,7 @@ TEST_F(HostileFiles, AReplacedFileKeepsItsPermissions)
             w.run(); // made with the usual permissions first
         ::chmod(dir.programFile(w.file).c_str(), 0600);
         w.run();
-        EXPECT_EQ(0600u, permissions(dir.programFile(w.file)));
+        EXPECT_EQ(0600u, permissionsOf(dir.programFile(w.file)));
     }
 }
 

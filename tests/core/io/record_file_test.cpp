@@ -2,6 +2,7 @@
 #include "core/io/file_system.h"
 #include "core/io/record_file.h"
 
+#include "support/file_checks.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -95,13 +96,13 @@ TEST(RecordScanner, BytesAfterTheLastWholeRecordAreNoRecordAndStay)
     EXPECT_EQ(bytes({1, 2, 3}), dir.readBytes(path));
 }
 
-// The names in the folder besides the ones given.
-std::vector<std::string> othersIn(const Path& folder, std::initializer_list<std::string> known)
+// The names in the program folder besides the ones given.
+std::vector<std::string> othersIn(const ProgramFolder& dir, std::initializer_list<std::string> known)
 {
     std::vector<std::string> others;
-    for (const auto& e : std::filesystem::directory_iterator(folder.native()))
-        if (std::find(known.begin(), known.end(), e.path().filename().string()) == known.end())
-            others.push_back(e.path().filename().string());
+    for (const std::string& name : dir.programFileNames())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            others.push_back(name);
     return others;
 }
 
@@ -114,17 +115,17 @@ TEST(FileReplacement, OldFileStaysWholeUntilCommitAndNoTemporaryStays)
         FileReplacement replacement(target, 2);
         replacement.file().append(bytes({1, 1}));
         EXPECT_EQ(bytes({7, 7}), dir.readBytes(target));
-        EXPECT_EQ(1u, othersIn(dir.folders().program, {"cards.mbd"}).size()); // the new file, under another name
+        EXPECT_EQ(1u, othersIn(dir, {"cards.mbd"}).size()); // the new file, under another name
         replacement.commit();
     }
     EXPECT_EQ(bytes({1, 1}), dir.readBytes(target));
-    EXPECT_TRUE(othersIn(dir.folders().program, {"cards.mbd"}).empty());
+    EXPECT_TRUE(othersIn(dir, {"cards.mbd"}).empty());
     {
         FileReplacement abandoned(target, 2);
         abandoned.file().append(bytes({5, 5}));
     }
     EXPECT_EQ(bytes({1, 1}), dir.readBytes(target));
-    EXPECT_TRUE(othersIn(dir.folders().program, {"cards.mbd"}).empty());
+    EXPECT_TRUE(othersIn(dir, {"cards.mbd"}).empty());
 }
 
 TEST(FileReplacement, KeepsThePermissionsOfTheFileItReplaces)
@@ -136,9 +137,9 @@ TEST(FileReplacement, KeepsThePermissionsOfTheFileItReplaces)
     FileReplacement replacement(target, 2);
     replacement.file().append(bytes({1, 1}));
     replacement.commit();
-    struct stat st {};
-    ASSERT_EQ(0, ::stat(target.c_str(), &st));
-    EXPECT_EQ(0600u, st.st_mode & 07777);
+    const unsigned mode = test::permissionsOf(target);
+    ASSERT_NE(test::kNoFile, mode);
+    EXPECT_EQ(0600u, mode);
 }
 
 TEST(FileReplacement, AFileWithoutWritePermissionIsNeverReplaced)
@@ -150,7 +151,7 @@ TEST(FileReplacement, AFileWithoutWritePermissionIsNeverReplaced)
     expectFileError("File access denied", [&] { FileReplacement(target, 2); });
     expectFileError("File access denied", [&] { RecordFile(target, 2, RecordFile::Mode::ReadWrite); });
     EXPECT_EQ(bytes({7, 7}), dir.readBytes(target));
-    EXPECT_TRUE(othersIn(dir.folders().program, {"settings.mbs"}).empty());
+    EXPECT_TRUE(othersIn(dir, {"settings.mbs"}).empty());
 }
 
 TEST(FileCreation, GivesTheNameOnlyToAWholeFileAndNeverReplaces)
@@ -170,7 +171,7 @@ TEST(FileCreation, GivesTheNameOnlyToAWholeFileAndNeverReplaces)
         EXPECT_FALSE(second.commit());
     }
     EXPECT_EQ(bytes({1, 1}), dir.readBytes(target));
-    EXPECT_TRUE(othersIn(dir.folders().program, {"Ann.usf"}).empty());
+    EXPECT_TRUE(othersIn(dir, {"Ann.usf"}).empty());
 }
 
 TEST(FileSystem, ListsFilesByTheirEndingInNameOrderIgnoringCase)

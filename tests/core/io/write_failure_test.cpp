@@ -12,6 +12,7 @@
 #include "core/io/file_system.h"
 #include "core/reports/report_output.h"
 
+#include "support/file_checks.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ namespace strakon {
 namespace {
 
 using test::card;
+using test::dropRoot;
+using test::kTrade;
 using test::ProgramFolder;
 
 // Runs `write` in a child process after `limit` has restricted it; returns the file error it ended
@@ -70,13 +73,6 @@ std::function<void()> fileLimit(rlim_t bytes)
     };
 }
 
-// Root writes into read-only folders anyway, so a test run as root gives that up in the child.
-void dropRoot()
-{
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-        ::_exit(3);
-}
-
 class WriteFailure : public ::testing::Test {
 protected:
     void SetUp() override
@@ -114,8 +110,6 @@ protected:
     ProgramFolder dir;
     AppState state = dir.state();
 };
-
-const TradeFields kTrade{"Kim", "Lowe", "Ada", "3/4/2026", "1 Hill Road", "ada@example.org", "Zeus", "Atlas"};
 
 Deck bigDeck()
 {
@@ -205,7 +199,7 @@ TEST_F(WriteFailure, EveryKindOfWriteIntoAReadOnlyFolderIsRefused)
     };
     for (const auto& [kind, write] : writes) {
         SCOPED_TRACE(kind);
-        expectErrorAndNothingChanged("File access denied", dropRoot, write);
+        expectErrorAndNothingChanged("File access denied", [] { dropRoot(3); }, write);
     }
 }
 
