@@ -93,8 +93,6 @@ void deleteFile(const Path& path)
         throw FileError::fromErrno(errno, path);
 }
 
-void deleteFileQuietly(const Path& path) noexcept { ::unlink(path.c_str()); }
-
 void expectReplaceable(const Path& target)
 {
     if (!fileExists(target))

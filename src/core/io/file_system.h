@@ -17,8 +17,6 @@ bool isWritableFolder(const Path& folder);
 void createFolders(const Path& folder);
 // Deletes the file; a file that is not there is no error.
 void deleteFile(const Path& path);
-// Deletes what a failed operation leaves behind; a failure to delete is not reported.
-void deleteFileQuietly(const Path& path) noexcept;
 // A file that may be replaced: it is not there, or someone may write it. Else "File access denied".
 void expectReplaceable(const Path& target);
 // Renames a complete file over `target` (in the same folder), which keeps its permissions, and
