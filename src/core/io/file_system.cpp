@@ -39,10 +39,13 @@ Path temporaryName(const Path& target)
     return target.folder() / Path::fromNative(name);
 }
 
-unsigned permissionsOf(const Path& path, unsigned otherwise)
+// The permissions of a file that is there.
+std::optional<unsigned> permissionsOf(const Path& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? unsigned(st.st_mode & 07777) : otherwise;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return unsigned(st.st_mode & 07777);
+    return std::nullopt;
 }
 
 void discard(RecordFile& file)
@@ -95,18 +98,14 @@ void deleteFile(const Path& path)
 
 void expectReplaceable(const Path& target)
 {
-    if (!fileExists(target))
-        return;
-    if ((permissionsOf(target, 0) & 0222) == 0)
+    if (isReadOnlyFile(target))
         throw FileError(FileError::Kind::AccessDenied, target, EACCES);
-    if (::access(target.c_str(), W_OK) != 0)
+    if (fileExists(target) && ::access(target.c_str(), W_OK) != 0)
         throw FileError::fromErrno(errno, target);
 }
 
 void moveFileOver(const Path& from, const Path& target)
 {
-    if (fileExists(target))
-        ::chmod(from.c_str(), permissionsOf(target, 0644));
     if (::rename(from.c_str(), target.c_str()) != 0)
         throw FileError::fromErrno(errno, target);
     syncFolderOf(target);
@@ -201,9 +200,10 @@ RecordFile replacementFor(const Path& target, std::size_t recordSize)
 {
     expectReplaceable(target);
     RecordFile file = createTemporaryFile(target, recordSize);
-    if (fileExists(target)) {
+    // The new file takes the old one's place with its permissions.
+    if (const std::optional<unsigned> mode = permissionsOf(target)) {
         try {
-            file.setMode(permissionsOf(target, 0644));
+            file.setMode(*mode);
         } catch (const FileError&) {
             discard(file);
             throw;

@@ -19,8 +19,7 @@ void createFolders(const Path& folder);
 void deleteFile(const Path& path);
 // A file that may be replaced: it is not there, or someone may write it. Else "File access denied".
 void expectReplaceable(const Path& target);
-// Renames a complete file over `target` (in the same folder), which keeps its permissions, and
-// makes the rename itself durable.
+// Renames a complete file over `target` (in the same folder) and makes the rename itself durable.
 void moveFileOver(const Path& from, const Path& target);
 
 // The whole file; one larger than `maxBytes` is refused ("I/O error 27") before it is read.
