@@ -171,11 +171,12 @@ Path findFile(const Path& folder, const Path& name)
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return exact;
+    const std::string folded = foldedFileName(name);
     std::optional<Path> found;
     // Of several spellings the first in byte order, so that the choice does not depend on the listing.
     while (const dirent* e = ::readdir(dir)) {
         const Path candidate = Path::fromNative(e->d_name);
-        if (sameFileName(candidate, name) && (!found || candidate < *found))
+        if (foldedFileName(candidate) == folded && (!found || candidate < *found))
             found = candidate;
     }
     ::closedir(dir);
