@@ -33,7 +33,9 @@ Path temporaryName(const Path& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = "." + target.fileName().native().substr(0, 200) + ".";
+    std::string name = ".";
+    name.append(target.fileName().native(), 0, 200);
+    name.push_back('.');
     for (int i = 0; i < 8; ++i)
         name.push_back(kLetters[random() % (sizeof kLetters - 1)]);
     return target.folder() / Path::fromNative(name);
