@@ -77,6 +77,14 @@ public:
     void commit();
 };
 
+// Replaces `path`, as FileReplacement does, with a file of the one record.
+template <class Record> void replaceWithRecord(const Path& path, const Record& record)
+{
+    FileReplacement replacement(path, Record::kSize);
+    replacement.file().write(0, record.encode());
+    replacement.commit();
+}
+
 // Creates a file that must not be there yet the same way: written whole under a temporary name,
 // then given its own name; when a file of that name appeared meanwhile, it is left alone and
 // the new one dropped. False in that case.
