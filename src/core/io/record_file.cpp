@@ -40,6 +40,11 @@ bool isReadOnlyFile(const Path& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
+std::int64_t recordCountOf(const Path& path, std::size_t recordSize)
+{
+    return RecordFile(path, recordSize, RecordFile::Mode::Read).count();
+}
+
 RecordFile::RecordFile(const Path& path, std::size_t recordSize, Mode mode)
     : recordSize_(recordSize), path_(path)
 {
