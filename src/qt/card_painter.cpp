@@ -18,11 +18,9 @@ PaintedCard paintCardImage(const Folders& folders, const CardRecord& card, std::
     CardPaintInputs inputs;
     inputs.folders = folders;
     inputs.loadPicture = [](const Path& path) -> std::optional<Image> {
-        // Picture names come from card records and match the file whatever its letter case.
-        const Path file = findFile(path.folder(), path.fileName());
-        if (!fileExists(file))
+        if (!fileExists(path))
             return std::nullopt;
-        return decodeJpegFile(file);
+        return decodeJpegFile(path);
     };
     inputs.random = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const CardPaintResult result = paintCard(canvas, card, inputs);

@@ -85,4 +85,15 @@ void CheckList::setChecked(const std::string& name, bool checked)
         checked_[std::size_t(i)] = checked;
 }
 
+bool CheckList::allChecked() const { return std::all_of(checked_.begin(), checked_.end(), [](bool c) { return c; }); }
+
+std::vector<std::string> CheckList::uncheckedNames() const
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < checked_.size(); ++i)
+        if (!checked_[i])
+            names.push_back(list_[i]);
+    return names;
+}
+
 } // namespace strakon

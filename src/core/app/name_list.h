@@ -46,6 +46,9 @@ public:
     void checkAll(bool checked);
     bool isChecked(const std::string& name) const;
     void setChecked(const std::string& name, bool checked);
+    bool allChecked() const;
+    // The names not ticked, in the list's order.
+    std::vector<std::string> uncheckedNames() const;
     const NameList& items() const { return list_; }
     bool empty() const { return list_.empty(); }
 

@@ -4,16 +4,6 @@
 #include "core/io/file_system.h"
 
 namespace strakon {
-namespace {
-
-template <class Record> void replaceWithRecord(const Path& path, const Record& record)
-{
-    FileReplacement replacement(path, Record::kSize);
-    replacement.file().write(0, record.encode());
-    replacement.commit();
-}
-
-} // namespace
 
 std::optional<SettingsRecord> readSettingsFile(const Folders& folders)
 {

@@ -66,9 +66,7 @@ std::optional<WindowPlace> readWindowPlace(const Folders& folders)
 
 void writeWindowPlace(const Folders& folders, const WindowPlace& place)
 {
-    FileReplacement replacement(folders.program / kWindowPlaceFile, WindowPlace::kSize);
-    replacement.file().write(0, place.encode());
-    replacement.commit();
+    replaceWithRecord(folders.program / kWindowPlaceFile, place);
 }
 
 WindowPlace openingPlace(const std::optional<WindowPlace>& kept, int leastWidth, int leastHeight,

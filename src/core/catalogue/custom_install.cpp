@@ -39,11 +39,6 @@ std::vector<NumberedCard> readSorted(const Path& path)
     return cards;
 }
 
-std::int64_t recordsOf(const Path& path, std::size_t recordSize)
-{
-    return RecordFile(path, recordSize, RecordFile::Mode::Read).count();
-}
-
 void mergeOne(const Path& customPath, const Path& from, ProgressSink& progress)
 {
     const std::vector<NumberedCard> f = readSorted(from);
@@ -155,9 +150,9 @@ void mergeCustomFiles(const Folders& folders, const std::vector<Path>& files, Pr
     const Path customPath = folders.program / kCustomFile;
     // Without an index there is nothing installed to renumber.
     const bool renumber = !files.empty() && fileExists(indexPath(folders));
-    std::int64_t steps = renumber ? recordsOf(indexPath(folders), CardIndexEntry::kSize) - 1 : 0;
+    std::int64_t steps = renumber ? recordCountOf(indexPath(folders), CardIndexEntry::kSize) - 1 : 0;
     for (const Path& file : files)
-        steps += recordsOf(file, CardRecord::kSize);
+        steps += recordCountOf(file, CardRecord::kSize);
     const ProgressScope scope(progress, steps, kMergingCustomTitle);
     for (const Path& file : files)
         mergeOne(customPath, file, progress);

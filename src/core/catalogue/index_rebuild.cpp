@@ -113,7 +113,7 @@ std::int64_t recordsOfSetFiles(const Folders& folders, const std::vector<std::st
 {
     std::int64_t records = 0;
     for (const std::string& file : setFiles)
-        records += setFileRecords(folders, file);
+        records += recordCountOf(setFileNamed(folders, file), CardRecord::kSize); // headers included
     return records;
 }
 

@@ -79,6 +79,13 @@ void mergeIntoIndex(const AppState& state, const std::string& setFile, const Pat
     merge.commit();
 }
 
+// Whether a slot of the installed sets holds the set file, in any letter case.
+bool holdsSetFile(const SettingsRecord& settings, const std::string& setFile)
+{
+    const auto& slots = settings.InstalledSets;
+    return std::any_of(slots.begin(), slots.end(), [&](const std::string& s) { return equalsIgnoreCase(s, setFile); });
+}
+
 } // namespace
 
 FixupContext fixupContext(const AppState& state, const std::string& setFile)
@@ -91,7 +98,7 @@ void recordInstalledSet(SettingsRecord& settings, const std::string& setFile, bo
     auto& slots = settings.InstalledSets;
     if (newIndex)
         slots.fill("");
-    if (std::any_of(slots.begin(), slots.end(), [&](const std::string& s) { return equalsIgnoreCase(s, setFile); }))
+    if (holdsSetFile(settings, setFile))
         return; // recorded once, however often it is merged
     auto free = std::find(slots.begin(), slots.end(), std::string());
     if (free == slots.end())
@@ -103,8 +110,7 @@ std::string setNameOf(const std::string& setFile) { return setFile.size() >= 4 ?
 
 bool isSetInstalled(const SettingsRecord& settings, const std::string& setName)
 {
-    const auto& slots = settings.InstalledSets;
-    return std::any_of(slots.begin(), slots.end(), [&](const std::string& s) { return equalsIgnoreCase(s, setName + ".set"); });
+    return holdsSetFile(settings, setName + ".set");
 }
 
 bool hasSetsToInstall(const AppState& state)
@@ -153,24 +159,15 @@ std::vector<InstallSetItem> readInstallSetMenu(const Folders& folders)
     return items;
 }
 
-namespace {
-
-// Merges the set into `indexFile`, or creates it from the set when it is not there, and records
-// it among the installed sets in memory.
-void mergeSet(AppState& state, const std::string& setFile, const Path& indexFile)
+void installSet(AppState& state, const std::string& setFile)
 {
+    const Path indexFile = indexPath(state.folders);
     state.SetFileToInstall = setFile;
+    // Without an index, the set makes a new one.
     const bool existing = fileExists(indexFile);
     mergeIntoIndex(state, setFile, indexFile, existing);
     recordInstalledSet(state.settings, setFile, !existing);
     listInstalledSet(state, setFile);
-}
-
-} // namespace
-
-void installSet(AppState& state, const std::string& setFile)
-{
-    mergeSet(state, setFile, indexPath(state.folders));
     writeSettingsFile(state.folders, state.settings);
     if (!state.setFilter.empty() && state.StartupDone)
         refreshCardList(state);
@@ -178,12 +175,10 @@ void installSet(AppState& state, const std::string& setFile)
 
 void reinstallSet(AppState& state, const std::string& setName)
 {
-    const std::string setFile = setName + ".set";
-    const auto& slots = state.settings.InstalledSets;
-    if (std::any_of(slots.begin(), slots.end(), [&](const std::string& s) { return equalsIgnoreCase(s, setFile); }))
+    if (isSetInstalled(state.settings, setName))
         refreshCardList(state);
     else
-        installSet(state, setFile);
+        installSet(state, setName + ".set");
 }
 
 void refreshCardList(AppState& state) { fillCardList(state, preferredCardListOrder(state.settings)); }

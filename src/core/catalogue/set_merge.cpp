@@ -69,11 +69,6 @@ bool SetCards::next()
     return true;
 }
 
-std::int64_t setFileRecords(const Folders& folders, const std::string& setFile)
-{
-    return RecordFile(setFileNamed(folders, setFile), CardRecord::kSize, RecordFile::Mode::Read).count();
-}
-
 CardIndexEntry indexHeader()
 {
     CardIndexEntry header;

@@ -39,9 +39,6 @@ private:
     bool limited_;
 };
 
-// The records of a set file, its header included (the share of a progress display).
-std::int64_t setFileRecords(const Folders& folders, const std::string& setFile);
-
 // The header of a new index.
 CardIndexEntry indexHeader();
 

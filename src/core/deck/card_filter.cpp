@@ -168,17 +168,13 @@ std::vector<std::string> splitKeywords(const std::string& text)
 
 bool filterNarrows(const CardFilter& f, const CheckList& setFilter)
 {
-    const auto allTicked = [](const CheckList& list) {
-        const auto& names = list.items().names();
-        return std::all_of(names.begin(), names.end(), [&](const std::string& n) { return list.isChecked(n); });
-    };
     const bool everyBox = f.command && f.battleMech && f.mission && f.vehicle && f.battleArmor && f.rare
         && f.uncommon && f.common && f.vital && std::all_of(f.assets.begin(), f.assets.end(), [](bool a) { return a; });
     const bool noCost = std::none_of(f.costs.begin(), f.costs.end(), [](const CostRange& c) { return c.ticked; });
     // "Or" without keywords finds nothing, so it hides every card.
     const bool noKeywords = f.keywords.empty() && f.keywordMode != KeywordMode::Or;
-    return f.tradeOnly || f.assetMode || !everyBox || !noCost || !noKeywords || !allTicked(f.affiliations)
-        || !allTicked(setFilter);
+    return f.tradeOnly || f.assetMode || !everyBox || !noCost || !noKeywords || !f.affiliations.allChecked()
+        || !setFilter.allChecked();
 }
 
 bool passesRecordTests(const CardFilter& filter, const CardRecord& card)
@@ -194,9 +190,7 @@ FilterPass::FilterPass(const CardFilter& filter, const CheckList& setFilter, con
     if (selectedUser)
         user_ = *selectedUser;
     // Looked up once per fill rather than once per card and slot.
-    for (const std::string& set : setFilter.items().names())
-        if (!setFilter.isChecked(set))
-            unticked_.push_back(set);
+    unticked_ = setFilter.uncheckedNames();
 }
 
 FilterPass::FilterPass(const AppState& state, CardReader& cards)

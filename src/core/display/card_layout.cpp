@@ -213,10 +213,13 @@ void paintArtAndFrame(Canvas& c, const CardRecord& card, Kind kind, const CardPa
     case Kind::Mission: art = {5, 23, 192, 173}; frame = {5, 176, 197, 288}; break;
     default: break;
     }
-    if (in.loadPicture)
-        if (const std::optional<Image> picture = in.loadPicture(in.folders.art / Path::fromText(card.ImageFile));
+    if (in.loadPicture) {
+        // The name in the card's record matches the file whatever its letter case.
+        const Path named = in.folders.art / Path::fromText(card.ImageFile);
+        if (const std::optional<Image> picture = in.loadPicture(findFile(named.folder(), named.fileName()));
             picture && !picture->empty())
             c.stretchImage(art, *picture);
+    }
     paintTextFrame(c, frame);
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kCardHeight = 289;
 
 struct CardPaintInputs {
     Folders folders; // card art from the Art folder, the fixed pictures shipped with the program
-    // Loads a picture file; nothing when it cannot be opened or decoded.
+    // Loads a picture file, named as its folder spells it; nothing when it cannot be opened or decoded.
     std::function<std::optional<Image>(const Path& path)> loadPicture;
     std::function<int(int n)> random; // 0 <= r < n, for the stars
 };

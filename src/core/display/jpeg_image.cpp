@@ -1,7 +1,7 @@
 #include "core/display/jpeg_image.h"
 
 #include "core/io/file_error.h"
-#include "core/io/record_file.h"
+#include "core/io/file_system.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -127,12 +127,7 @@ std::optional<Image> decodeJpegFile(const Path& path)
 {
     std::vector<std::uint8_t> bytes;
     try {
-        const RecordFile file(path, 1, RecordFile::Mode::Read);
-        const std::int64_t size = file.count();
-        if (size <= 0 || size > kJpegMaxFileBytes)
-            return std::nullopt;
-        bytes.resize(std::size_t(size));
-        bytes.resize(std::size_t(file.readMany(0, size, bytes)));
+        bytes = readWholeFile(path, kJpegMaxFileBytes); // too large a file is an error too
     } catch (const FileError&) {
         return std::nullopt;
     }

@@ -33,16 +33,21 @@ Path temporaryName(const Path& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = "." + target.fileName().native().substr(0, 200) + ".";
+    std::string name = ".";
+    name.append(target.fileName().native(), 0, 200);
+    name.push_back('.');
     for (int i = 0; i < 8; ++i)
         name.push_back(kLetters[random() % (sizeof kLetters - 1)]);
     return target.folder() / Path::fromNative(name);
 }
 
-unsigned permissionsOf(const Path& path, unsigned otherwise)
+// The permissions of a file that is there.
+std::optional<unsigned> permissionsOf(const Path& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? unsigned(st.st_mode & 07777) : otherwise;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return unsigned(st.st_mode & 07777);
+    return std::nullopt;
 }
 
 void discard(RecordFile& file)
@@ -93,22 +98,16 @@ void deleteFile(const Path& path)
         throw FileError::fromErrno(errno, path);
 }
 
-void deleteFileQuietly(const Path& path) noexcept { ::unlink(path.c_str()); }
-
 void expectReplaceable(const Path& target)
 {
-    if (!fileExists(target))
-        return;
-    if ((permissionsOf(target, 0) & 0222) == 0)
+    if (isReadOnlyFile(target))
         throw FileError(FileError::Kind::AccessDenied, target, EACCES);
-    if (::access(target.c_str(), W_OK) != 0)
+    if (fileExists(target) && ::access(target.c_str(), W_OK) != 0)
         throw FileError::fromErrno(errno, target);
 }
 
 void moveFileOver(const Path& from, const Path& target)
 {
-    if (fileExists(target))
-        ::chmod(from.c_str(), permissionsOf(target, 0644));
     if (::rename(from.c_str(), target.c_str()) != 0)
         throw FileError::fromErrno(errno, target);
     syncFolderOf(target);
@@ -174,11 +173,12 @@ Path findFile(const Path& folder, const Path& name)
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return exact;
+    const std::string folded = foldedFileName(name);
     std::optional<Path> found;
     // Of several spellings the first in byte order, so that the choice does not depend on the listing.
     while (const dirent* e = ::readdir(dir)) {
         const Path candidate = Path::fromNative(e->d_name);
-        if (sameFileName(candidate, name) && (!found || candidate < *found))
+        if (foldedFileName(candidate) == folded && (!found || candidate < *found))
             found = candidate;
     }
     ::closedir(dir);
@@ -203,9 +203,10 @@ RecordFile replacementFor(const Path& target, std::size_t recordSize)
 {
     expectReplaceable(target);
     RecordFile file = createTemporaryFile(target, recordSize);
-    if (fileExists(target)) {
+    // The new file takes the old one's place with its permissions.
+    if (const std::optional<unsigned> mode = permissionsOf(target)) {
         try {
-            file.setMode(permissionsOf(target, 0644));
+            file.setMode(*mode);
         } catch (const FileError&) {
             discard(file);
             throw;

@@ -17,12 +17,9 @@ bool isWritableFolder(const Path& folder);
 void createFolders(const Path& folder);
 // Deletes the file; a file that is not there is no error.
 void deleteFile(const Path& path);
-// Deletes what a failed operation leaves behind; a failure to delete is not reported.
-void deleteFileQuietly(const Path& path) noexcept;
 // A file that may be replaced: it is not there, or someone may write it. Else "File access denied".
 void expectReplaceable(const Path& target);
-// Renames a complete file over `target` (in the same folder), which keeps its permissions, and
-// makes the rename itself durable.
+// Renames a complete file over `target` (in the same folder) and makes the rename itself durable.
 void moveFileOver(const Path& from, const Path& target);
 
 // The whole file; one larger than `maxBytes` is refused ("I/O error 27") before it is read.
@@ -79,6 +76,14 @@ public:
     FileReplacement(const Path& target, std::size_t recordSize);
     void commit();
 };
+
+// Replaces `path`, as FileReplacement does, with a file of the one record.
+template <class Record> void replaceWithRecord(const Path& path, const Record& record)
+{
+    FileReplacement replacement(path, Record::kSize);
+    replacement.file().write(0, record.encode());
+    replacement.commit();
+}
 
 // Creates a file that must not be there yet the same way: written whole under a temporary name,
 // then given its own name; when a file of that name appeared meanwhile, it is left alone and

@@ -3,19 +3,6 @@
 #include "core/io/cp1252.h"
 
 namespace strakon {
-namespace {
-
-// A name in the program's text where it can be held, else its bytes, for comparing letter case.
-std::string foldedName(const std::string& native)
-{
-    std::string name = cp1252FromUtf8(native).value_or(native);
-    for (char& c : name)
-        c = char(foldCp1252(static_cast<unsigned char>(c)));
-    return name;
-}
-
-} // namespace
-
 Path Path::fromNative(std::string bytes)
 {
     Path p;
@@ -55,11 +42,20 @@ bool Path::endsWithIgnoringCase(std::string_view suffix) const
     return true;
 }
 
-bool sameFileName(const Path& a, const Path& b) { return foldedName(a.native()) == foldedName(b.native()); }
+std::string foldedFileName(const Path& name)
+{
+    // In the program's text where it can be held, else its bytes.
+    std::string folded = cp1252FromUtf8(name.native()).value_or(name.native());
+    for (char& c : folded)
+        c = char(foldCp1252(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+bool sameFileName(const Path& a, const Path& b) { return foldedFileName(a) == foldedFileName(b); }
 
 int compareFileNames(const Path& a, const Path& b)
 {
-    const int folded = foldedName(a.native()).compare(foldedName(b.native()));
+    const int folded = foldedFileName(a).compare(foldedFileName(b));
     if (folded != 0)
         return folded < 0 ? -1 : 1;
     const int exact = a.native().compare(b.native());

@@ -60,5 +60,7 @@ private:
 int compareFileNames(const Path& a, const Path& b);
 // Whether two file names name one file on that system: equal but for letter case.
 bool sameFileName(const Path& a, const Path& b);
+// A file name with its letter case folded: two names are the same file name when these are equal.
+std::string foldedFileName(const Path& name);
 
 } // namespace strakon

@@ -32,15 +32,18 @@ int openFlags(RecordFile::Mode mode)
     return O_RDONLY;
 }
 
-// A file whose permissions allow no one to write is read-only, also for the administrator, who
-// the system would otherwise let write anything.
+} // namespace
+
 bool isReadOnlyFile(const Path& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
-} // namespace
+std::int64_t recordCountOf(const Path& path, std::size_t recordSize)
+{
+    return RecordFile(path, recordSize, RecordFile::Mode::Read).count();
+}
 
 RecordFile::RecordFile(const Path& path, std::size_t recordSize, Mode mode)
     : recordSize_(recordSize), path_(path)

@@ -9,6 +9,12 @@
 
 namespace strakon {
 
+// Whether the file's permissions allow no one to write it: read-only, also for the administrator,
+// who the system would otherwise let write anything.
+bool isReadOnlyFile(const Path& path);
+// The number of whole records in the file.
+std::int64_t recordCountOf(const Path& path, std::size_t recordSize);
+
 // A file of fixed-size records: record count = file size / record size, positions are record
 // numbers from 0; bytes after the last whole record are no record and are left alone. Every
 // failure is thrown as FileError naming the file.

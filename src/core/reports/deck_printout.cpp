@@ -154,13 +154,6 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
     const auto columnLeft = [C, G](int column) { return column * (C + G); };
     // Text inside a column keeps the text margin from both of its sides.
     const int room = C - 2 * M;
-    // Centred in `width` about `centre`; text too wide for it is set smaller or cut.
-    const auto centred = [&s](int centre, int y, const std::string& text, int width) {
-        const PrintFont font = s.font();
-        const std::string fitted = fitText(s, text, width);
-        s.text(centre - s.textWidth(fitted) / 2, y, fitted);
-        s.setFont(font);
-    };
 
     s.beginJob(deck.name.empty() ? kUnnamedDeckJob : deck.name);
     s.setPenWidth(5);
@@ -168,7 +161,7 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
 
     s.setFont({kTimes, 14, true, false});
     const int T1 = s.textHeight(deck.name) + 25;
-    centred(W / 2, 0, deck.name, W);
+    drawCentred(s, W / 2, 0, deck.name, W);
 
     // Information band.
     s.setFont({kTimes, 9, false, false});
@@ -207,7 +200,7 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
     const auto heading = [&](int column, int top, const std::string& text) {
         s.rectangle(columnLeft(column), top, columnLeft(column) + C, top + L);
         const int y = (top + top + L) / 2 - s.textHeight(text) / 2;
-        centred(columnLeft(column) + C / 2, y, text, room);
+        drawCentred(s, columnLeft(column) + C / 2, y, text, room);
         return y;
     };
     const auto groupHeading = [&](int column, int top, PrintGroup g) {
@@ -267,7 +260,7 @@ void printDeck(PrintSurface& s, const Deck& deck, const SettingsRecord& settings
             continue;
         const std::int64_t count = entryCount(entry);
         const std::string text = count >= 2 ? card->name + " (x" + std::to_string(count) + ")" : card->name;
-        centred(groupCentre[std::size_t(*g)], groupNextLine[std::size_t(*g)], text, room);
+        drawCentred(s, groupCentre[std::size_t(*g)], groupNextLine[std::size_t(*g)], text, room);
         groupNextLine[std::size_t(*g)] += L;
     }
 

@@ -28,4 +28,12 @@ std::string fitText(PrintSurface& s, const std::string& text, int width)
     return cutToWidth(s, text, width);
 }
 
+void drawCentred(PrintSurface& s, int centre, int y, const std::string& text, int width)
+{
+    const PrintFont font = s.font();
+    const std::string fitted = fitText(s, text, width);
+    s.text(centre - s.textWidth(fitted) / 2, y, fitted);
+    s.setFont(font);
+}
+
 } // namespace strakon

@@ -20,5 +20,7 @@ void shrinkToFit(PrintSurface& surface, int width, const std::function<int()>& m
 std::string cutToWidth(PrintSurface& surface, const std::string& text, int width);
 // Both: the text as it is to be drawn in the font the surface is left in.
 std::string fitText(PrintSurface& surface, const std::string& text, int width);
+// Draws the text centred on `centre`, fitted to `width`; the font is left as it was.
+void drawCentred(PrintSurface& surface, int centre, int y, const std::string& text, int width);
 
 } // namespace strakon

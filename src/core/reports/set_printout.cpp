@@ -83,15 +83,6 @@ const char* pageTitle(SetReport report)
     return " Trades List";
 }
 
-// Centred on `centre` within `width`, set smaller or cut when too wide for it.
-void centred(PrintSurface& s, int centre, int y, const std::string& text, int width)
-{
-    const PrintFont font = s.font();
-    const std::string fitted = fitText(s, text, width);
-    s.text(centre - s.textWidth(fitted) / 2, y, fitted);
-    s.setFont(font);
-}
-
 // Border, title and headings; the grid when asked.
 void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::string& set, bool grid)
 {
@@ -101,7 +92,7 @@ void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::st
 
     s.setFont({kTimes, 14, true, true});
     const std::string title = set + pageTitle(report);
-    centred(s, g.W / 2, g.T / 3 - s.textHeight(title) / 2, title, g.Rt - g.L);
+    drawCentred(s, g.W / 2, g.T / 3 - s.textHeight(title) / 2, title, g.Rt - g.L);
 
     s.setFont({kTimes, 10, true, false});
     static const char* const kCardHeadings[] = {"Card Name", "Keywords", "Artist", "Rarity"};
@@ -109,7 +100,7 @@ void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::st
     const char* const* headings = report == SetReport::TradesList ? kTradeHeadings : kCardHeadings;
     const int headingY = g.T - 20 - s.textHeight("KeyWords");
     for (int c = 0; c < 4; ++c)
-        centred(s, g.x[c] + g.width[c] / 2, headingY, headings[c], g.width[c]);
+        drawCentred(s, g.x[c] + g.width[c] / 2, headingY, headings[c], g.width[c]);
 
     if (grid) {
         s.setPenWidth(1);
@@ -123,7 +114,7 @@ void pageFrame(PrintSurface& s, const Layout& g, SetReport report, const std::st
 void pageFooter(PrintSurface& s, const Layout& g)
 {
     s.setFont({kTimes, 10, true, false});
-    centred(s, g.W / 2, (g.H - g.B) / 6 + g.B, "Page " + std::to_string(s.pageNumber()), g.W);
+    drawCentred(s, g.W / 2, (g.H - g.B) / 6 + g.B, "Page " + std::to_string(s.pageNumber()), g.W);
     s.setFont({kTimes, 10, false, true});
     const int y = g.B + (g.H - g.B) / 2;
     centredItalicPair(s, g.W / 2, y, "Created with the ", "Strakon Deck Builder");
@@ -136,7 +127,7 @@ void messagePage(PrintSurface& s, const Layout& g, SetReport report, const std::
 {
     pageFrame(s, g, report, set, false);
     s.setFont({kTimes, 12, true, false});
-    centred(s, g.W / 2, nearest(g.RH * 3.0) + g.T, message, g.Rt - g.L);
+    drawCentred(s, g.W / 2, nearest(g.RH * 3.0) + g.T, message, g.Rt - g.L);
     pageFooter(s, g);
 }
 

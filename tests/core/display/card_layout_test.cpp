@@ -75,11 +75,13 @@ public:
     }
     void drawImage(Point topLeft, const Image& image) override
     {
-        calls.push_back({.op = Call::DrawImage, .points = {topLeft}, .imageId = image.pixels.at(0)});
+        const std::uint32_t id = image.pixels.at(0); // read first: a throw then leaves no half-made call
+        calls.push_back({.op = Call::DrawImage, .points = {topLeft}, .imageId = id});
     }
     void stretchImage(const Rect& r, const Image& image) override
     {
-        calls.push_back({.op = Call::StretchImage, .rect = r, .imageId = image.pixels.at(0)});
+        const std::uint32_t id = image.pixels.at(0);
+        calls.push_back({.op = Call::StretchImage, .rect = r, .imageId = id});
     }
 
     std::vector<Call> of(Call::Op op) const
@@ -301,6 +303,23 @@ TEST(CardLayout, MissingArtLeavesTheAreaBlackWithoutError)
     EXPECT_FALSE(p->result.missingPicture);
     // Painting went on to the end.
     EXPECT_EQ(1u, p->canvas.textsOf("Illus. Someone").size());
+}
+
+TEST(CardLayout, ArtIsLoadedFromTheFileWhateverTheLetterCaseOfItsName)
+{
+    for (const char* onDisk : {"ATLAS.JPG", "Atlas.jpg"}) {
+        SCOPED_TRACE(onDisk);
+        test::ProgramFolder dir;
+        dir.writeBytes(dir.artFile(onDisk), {0xff, 0xd8});
+        Pictures pictures;
+        CardPaintInputs in = pictures.inputs();
+        in.folders = dir.folders();
+        RecordingCanvas canvas;
+        paintCard(canvas, cardOf("ISMech"), in); // the record names "atlas.jpg"
+        const auto art = canvas.of(Call::StretchImage);
+        ASSERT_EQ(1u, art.size());
+        EXPECT_EQ(dir.artFile(onDisk).native(), pictures.requested.at(art[0].imageId));
+    }
 }
 
 TEST(CardLayout, MassLineOfMechsAndVehicles)
