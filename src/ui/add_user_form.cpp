@@ -38,11 +38,11 @@ AddUserForm::AddUserForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     buttons->addWidget(OkButton);
     buttons->addStretch();
     buttons->addWidget(CancelButton);
-    Picture = new CardFan(this);
-    Picture->setFixedHeight(96);
+    auto* picture = new CardFan(this);
+    picture->setFixedHeight(96);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 14);
-    layout->addWidget(Picture);
+    layout->addWidget(picture);
     layout->addWidget(Label1, 1);
     layout->addWidget(NewName);
     layout->addSpacing(16);

@@ -7,7 +7,6 @@ class QLineEdit;
 
 namespace strakon {
 
-class CardFan;
 class HoverText;
 
 // Asks for the name of a new user set: "OK" (1) or "CANCEL" (2).
@@ -20,7 +19,6 @@ public:
     // Shown modally in the middle of the screen.
     int ask();
 
-    CardFan* Picture;
     QLabel* Label1;
     QLineEdit* NewName;
     HoverText* OkButton;

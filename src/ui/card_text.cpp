@@ -44,7 +44,8 @@ void CardText::take(const MemoPlacement& memo)
 {
     if (memo.placed) {
         // The memo's place is given in the coordinates of the card's panel.
-        place = QRect(memo.left - 20, memo.top - 48, memo.width, memo.height);
+        const QPoint card = kCardFrame + QPoint(kCardFrameWidth, kCardFrameWidth);
+        place = QRect(memo.left - card.x(), memo.top - card.y(), memo.width, memo.height);
         placed = true;
     }
     lines.clear();

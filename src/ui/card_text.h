@@ -13,6 +13,12 @@ class QWidget;
 
 namespace strakon {
 
+// The black frame around the card in the main window at its least size: its corner in the work
+// area and its width; the card lies inside it. A card is shown three times its size at the most.
+inline constexpr QPoint kCardFrame(14, 42);
+inline constexpr int kCardFrameWidth = 6;
+inline constexpr double kLargestCardScale = 3;
+
 struct CardText {
     QRect place{43, 182, 151, 92}; // in the card's coordinates at 198 x 289
     QStringList lines;

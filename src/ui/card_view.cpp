@@ -8,7 +8,7 @@ CardView::CardView(QWidget* parent) : QWidget(parent) { resize(kCardWidth, kCard
 
 PaintedCard CardView::showCard(const Folders& folders, const CardRecord& card)
 {
-    shown_ = Shown{folders, card, nextStars()};
+    shown_ = Shown{folders, card, nextStars(), std::make_shared<CardPictures>()};
     update();
     return paint();
 }
@@ -25,7 +25,8 @@ QSize CardView::pixels() const { return (QSizeF(size()) * devicePixelRatioF()).t
 
 PaintedCard CardView::paint()
 {
-    PaintedCard painted = paintCardImage(shown_->folders, shown_->card, shown_->stars, pixels());
+    PaintedCard painted =
+        paintCardImage(shown_->folders, shown_->card, shown_->stars, pixels(), shown_->pictures.get());
     image_ = painted.image;
     image_.setDevicePixelRatio(devicePixelRatioF());
     return painted;
@@ -33,8 +34,9 @@ PaintedCard CardView::paint()
 
 void CardView::resizeEvent(QResizeEvent*)
 {
-    // A picture that cannot be found was told of when the card was first shown.
-    if (shown_)
+    // A picture that cannot be found was told of when the card was first shown. The card painted
+    // before the view was first shown is already of its size.
+    if (shown_ && image_.size() != pixels())
         paint();
 }
 

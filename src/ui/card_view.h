@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace strakon {
 
 // PaintBox1: the simulated card, painted at the size it is shown and at the screen's pixels per
-// point, so that it is sharp at any scale. Painted again for a new size, it keeps its stars.
+// point, so that it is sharp at any scale. Painted again for a new size, it keeps its stars and
+// the pictures it read.
 class CardView : public QWidget {
 public:
     explicit CardView(QWidget* parent = nullptr);
@@ -41,6 +43,8 @@ private:
         Folders folders;
         CardRecord card;
         std::uint32_t stars;
+        // Read when the card was first painted; shared by the views that show the same card.
+        std::shared_ptr<CardPictures> pictures;
     };
     std::optional<Shown> shown_;
     QImage image_;

@@ -145,6 +145,7 @@ DeckCharts::DeckCharts(const AppState& state, QWidget* parent) : QWidget(parent,
 void DeckCharts::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    drawnEntries_.reset(); // the cards' files may have changed while the window was closed
     refresh();
 }
 
@@ -152,6 +153,10 @@ void DeckCharts::refresh()
 {
     if (!isVisible())
         return;
+    // The charts read only the entries: a change of the deck's name or memos leaves them as drawn.
+    if (drawnEntries_ == state_.deck.entries)
+        return;
+    drawnEntries_ = state_.deck.entries;
     DeckBreakdown b;
     QStringList notes{"Resource cards are left out of the cost curve; a card that needs two kinds of resource "
                       "counts under both."};

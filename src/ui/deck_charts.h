@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QBarCategoryAxis;
 class QBarSeries;
@@ -17,7 +20,7 @@ struct DeckBreakdown;
 
 // "Deck Charts": the deck's cost curve by the resources its cards need, its card kinds and its
 // speeds, in a window of its own beside the main window. It draws the deck anew at every change
-// while it is open.
+// of its entries while it is open.
 class DeckCharts : public QWidget {
 public:
     DeckCharts(const AppState& state, QWidget* parent);
@@ -42,6 +45,7 @@ private:
     QBarCategoryAxis* costAxis_;
     QValueAxis* costCount_;
     QValueAxis* speedCount_;
+    std::optional<std::vector<std::string>> drawnEntries_; // the deck's entries the charts show
 };
 
 } // namespace strakon

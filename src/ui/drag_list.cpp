@@ -1,5 +1,7 @@
 #include "ui/drag_list.h"
 
+#include "core/deck/deck_rules.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -27,14 +29,14 @@ void DragList::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
     pressed_ = event->button() == Qt::LeftButton;
     pressPos_ = event->position().toPoint();
-    dragQuantity_ = (event->modifiers() & Qt::ShiftModifier) ? 5 : 1;
+    dragQuantity_ = (event->modifiers() & Qt::ShiftModifier) ? kShiftDragQuantity : 1;
 }
 
 // The second press of a double-click starts no drag, even when it is held and moved.
 void DragList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     pressed_ = false;
-    dragQuantity_ = (event->modifiers() & Qt::ShiftModifier) ? 5 : 1;
+    dragQuantity_ = (event->modifiers() & Qt::ShiftModifier) ? kShiftDragQuantity : 1;
     QListWidget::mouseDoubleClickEvent(event);
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kDrawWidth = 260, kHeight = 380; // the draw's own size
 constexpr int kOddsWidth = 380;                 // the odds beside it
-constexpr int kDefaultHand = 7;
 
 QTableWidgetItem* percentItem(double percent)
 {
@@ -130,7 +129,7 @@ void DrawForm::showOdds(const Deck& deck)
     const int size = int(std::min<std::int64_t>(deck.totalCopies(), INT_MAX));
     const QSignalBlocker quiet(HandSize);
     HandSize->setRange(1, std::max(size, 1));
-    HandSize->setValue(kDefaultHand); // kept within the range: the whole of a smaller deck
+    HandSize->setValue(kOpeningHand); // kept within the range: the whole of a smaller deck
     HandSize->setEnabled(size > 0);
     fillOdds();
 }

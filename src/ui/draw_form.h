@@ -22,8 +22,6 @@ class WallpaperPanel;
 class DrawForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kOddsDraws = 3; // the draws after the hand that the odds look at
-
     explicit DrawForm(QWidget* parent = nullptr);
     // Deals the pile anew from a generator seeded from the clock.
     void deal(const std::vector<std::string>& pile);

@@ -3,6 +3,7 @@
 #include "qt/cp1252.h"
 #include "ui/memo_keys.h"
 #include "ui/page_layout.h"
+#include "ui/stored_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,12 +56,7 @@ void storeCheckList(const QListWidget* widget, CheckList& list)
 }
 
 // The filter holds the box's text with CR LF line ends, as a multi-line box gives it.
-std::string keywordText(const QPlainTextEdit* box)
-{
-    return toCp1252(box->toPlainText().replace('\n', "\r\n"));
-}
-
-QString boxText(const std::string& keywords) { return fromCp1252(keywords).replace("\r\n", "\n"); }
+std::string keywordText(const QPlainTextEdit* box) { return toCp1252(crLfText(box)); }
 
 void checkEvery(QListWidget* widget, bool checked)
 {
@@ -275,8 +271,8 @@ void FilterForm::showSettings()
     UncommonCheck->setChecked(f.uncommon);
     CommonCheck->setChecked(f.common);
     VitalCheck->setChecked(f.vital);
-    if (KeywordEnterBox->toPlainText() != boxText(f.keywords))
-        KeywordEnterBox->setPlainText(boxText(f.keywords));
+    if (KeywordEnterBox->toPlainText() != memoText(f.keywords))
+        KeywordEnterBox->setPlainText(memoText(f.keywords));
     clearRadio(AndCheck);
     clearRadio(OrCheck);
     if (f.keywordMode == KeywordMode::And)

@@ -12,8 +12,6 @@
 namespace strakon {
 namespace {
 
-constexpr double kLargestScale = 3;
-constexpr int kBorder = 6; // black around the card, as in the main window
 constexpr QSize kWindowFrame(16, 48); // kept free on the screen for the window's own frame
 
 } // namespace
@@ -30,10 +28,10 @@ void LargeCardView::follow(const CardView& card, const CardText& text)
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     const QSize room = screen->availableGeometry().size() - kWindowFrame;
-    const double fits = std::min(double(room.width()) / (kCardWidth + 2 * kBorder),
-                                 double(room.height()) / (kCardHeight + 2 * kBorder));
-    scale_ = std::clamp(fits, 1.0, kLargestScale);
-    const int border = qRound(kBorder * scale_);
+    const double fits = std::min(double(room.width()) / (kCardWidth + 2 * kCardFrameWidth),
+                                 double(room.height()) / (kCardHeight + 2 * kCardFrameWidth));
+    scale_ = std::clamp(fits, 1.0, kLargestCardScale);
+    const int border = qRound(kCardFrameWidth * scale_);
     const QRect shown(border, border, qRound(kCardWidth * scale_), qRound(kCardHeight * scale_));
     setFixedSize(shown.size() + QSize(2 * border, 2 * border));
     view->setGeometry(shown);

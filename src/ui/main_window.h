@@ -232,7 +232,8 @@ private:
     void selectFirstDeckEntry();
     void rememberDeck();
     void showRecentDecks();
-    void paintCurrentCard();
+    // False when a picture of the card is missing: the painting stopped, and the user was told.
+    bool paintCurrentCard();
     // The card of a card list's current item; empty when it has none.
     std::string cardOf(const QListWidget* list) const;
     // Adds copies of a card as a drop does: a drag quantity above 1 asks how many.
@@ -278,7 +279,6 @@ private:
     bool exitConfirmed_ = false;
     std::optional<CardRecord> currentCard_;
     LargeCardView* largeCard_ = nullptr; // made when first asked for
-    Path lastPaintError_;
 };
 
 } // namespace strakon

@@ -103,11 +103,8 @@ void MainWindow::showCardNamed(const std::string& name)
     statusBar_->setPanelText(StatusBar1[1], fromCp1252(selection.raritiesText));
     if (selection.card)
         currentCard_ = selection.card;
-    if (currentCard_) {
-        paintCurrentCard();
-        if (!lastPaintError_.empty())
-            return; // a picture of the card is missing: nothing more is shown
-    }
+    if (currentCard_ && !paintCurrentCard())
+        return; // a picture of the card is missing: nothing more is shown
 
     if (!state_.users.empty()) {
         if (state_.users.selected < 0)
@@ -134,7 +131,7 @@ void MainWindow::showCardNamed(const std::string& name)
     }
 }
 
-void MainWindow::paintCurrentCard()
+bool MainWindow::paintCurrentCard()
 {
     const PaintedCard result = PaintBox1->showCard(state_.folders, *currentCard_);
 
@@ -144,9 +141,9 @@ void MainWindow::paintCurrentCard()
     if (largeCard_ && largeCard_->isVisible())
         largeCard_->follow(*PaintBox1, cardText_);
 
-    lastPaintError_ = result.missingPicture.value_or(Path());
     if (result.missingPicture)
         showSystemMessage(this, QString::fromStdString(cannotOpenFileMessage(*result.missingPicture)));
+    return !result.missingPicture;
 }
 
 } // namespace strakon

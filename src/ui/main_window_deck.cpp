@@ -83,10 +83,6 @@ private:
     bool done_ = false;
 };
 
-// Memo texts keep CR LF in the deck; the editor shows plain line feeds.
-QString memoText(const std::string& text) { return fromCp1252(text).replace("\r\n", "\n"); }
-QString deckText(const QPlainTextEdit* memo) { return memo->toPlainText().replace("\n", "\r\n"); }
-
 bool sameDeck(const Deck& a, const Deck& b)
 {
     return a.entries == b.entries && a.counters == b.counters && a.typeLists == b.typeLists && a.name == b.name
@@ -154,10 +150,10 @@ void MainWindow::connectDeck()
         headerEdited("Affiliation", 3, [&](Deck& d) { d.affiliation = index; });
     });
     connect(info->Memo1, &QPlainTextEdit::textChanged, this, [this, editText] {
-        editText("Strategies", 4, deckText(TabSheet3->Memo1), "strategies text", &Deck::strategies);
+        editText("Strategies", 4, crLfText(TabSheet3->Memo1), "strategies text", &Deck::strategies);
     });
     connect(info->Memo2, &QPlainTextEdit::textChanged, this, [this, editText] {
-        editText("Miscellaneous Information", 5, deckText(TabSheet3->Memo2), "miscellaneous text", &Deck::misc);
+        editText("Miscellaneous Information", 5, crLfText(TabSheet3->Memo2), "miscellaneous text", &Deck::misc);
     });
     appearanceForm_->regroupDeck = [this] {
         regroupDeck(state_.deck, state_.settings.DeckOrder, indexLookup(state_));
@@ -272,9 +268,9 @@ void MainWindow::showDeck()
     if (toCp1252(info->DeckAuthor->text()) != deck.author)
         info->DeckAuthor->setText(fromCp1252(deck.author));
     info->AffiliationBox->setCurrentIndex(deck.affiliation);
-    if (deckText(info->Memo1) != fromCp1252(deck.strategies))
+    if (crLfText(info->Memo1) != fromCp1252(deck.strategies))
         info->Memo1->setPlainText(memoText(deck.strategies));
-    if (deckText(info->Memo2) != fromCp1252(deck.misc))
+    if (crLfText(info->Memo2) != fromCp1252(deck.misc))
         info->Memo2->setPlainText(memoText(deck.misc));
     showDeckState();
     emit deckShown();

@@ -20,12 +20,9 @@ namespace strakon {
 namespace {
 
 // What the work area holds at the window's least size.
-constexpr QPoint kCardFrame(14, 42); // the black frame's corner; the card lies 6 pixels inside it
-constexpr int kCardFrameWidth = 6;
 constexpr int kCardFrameRadius = 10;
 constexpr QRect kPages(228, 4, 400, 372);
 constexpr int kPagesGap = 4; // between the card's frame and the pages
-constexpr double kLargestCardScale = 3;
 
 // The card and its frame take the extra height, keeping their proportions, up to three times
 // their size, and at most half of the extra width: the pages keep the rest.

@@ -5,6 +5,7 @@
 
 #include "ui/main_window.h"
 
+#include "core/deck/deck_rules.h"
 #include "ui/pages.h"
 
 #include <QAction>
@@ -13,8 +14,6 @@
 
 namespace strakon {
 namespace {
-
-constexpr int kSeveralCopies = 5; // as a Shift-drag: the quantity prompt asks how many
 
 QAction* listAction(QListWidget* list, const QString& text, const QList<QKeySequence>& keys)
 {
@@ -35,7 +34,8 @@ void MainWindow::connectCardListActions()
                                       {QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter)});
         QAction* remove = listAction(list, "&Remove", {Qt::Key_Delete, Qt::Key_Backspace});
         connect(add, &QAction::triggered, this, [this, list] { addAsDoubleClick(cardOf(list), 1); });
-        connect(several, &QAction::triggered, this, [this, list] { addAsDoubleClick(cardOf(list), kSeveralCopies); });
+        connect(several, &QAction::triggered, this,
+                [this, list] { addAsDoubleClick(cardOf(list), kShiftDragQuantity); });
         // One copy of the card's entry, wherever the card is chosen.
         connect(remove, &QAction::triggered, this, [this, list] {
             const std::string card = cardOf(list);

@@ -4,6 +4,8 @@
 #include "qt/cp1252.h"
 #include "ui/error_form.h"
 
+#include <QPlainTextEdit>
+
 namespace strakon {
 
 std::optional<std::string> storedText(const QString& typed, const std::string& field, ErrorForm& errors)
@@ -21,5 +23,9 @@ std::string storedTextOrThrow(const QString& typed, const std::string& field)
         throw RefusedText(unstorableTextMessage(field));
     return *text;
 }
+
+QString memoText(const std::string& stored) { return fromCp1252(stored).replace("\r\n", "\n"); }
+
+QString crLfText(const QPlainTextEdit* memo) { return memo->toPlainText().replace("\n", "\r\n"); }
 
 } // namespace strakon

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+class QPlainTextEdit;
+
 namespace strakon {
 
 class ErrorForm;
@@ -18,5 +20,10 @@ struct RefusedText : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 std::string storedTextOrThrow(const QString& typed, const std::string& field);
+
+// Memos break lines with LF; the program's files keep CR LF. The stored text as a memo shows it,
+// and a memo's text with the line ends it is stored with.
+QString memoText(const std::string& stored);
+QString crLfText(const QPlainTextEdit* memo);
 
 } // namespace strakon

@@ -18,13 +18,6 @@
 #include <QRadioButton>
 
 namespace strakon {
-namespace {
-
-// Memos break lines with LF; the log keeps CR LF.
-QString memoText(const std::string& text) { return fromCp1252(text).replace("\r\n", "\n"); }
-QString logText(const QPlainTextEdit* memo) { return memo->toPlainText().replace("\n", "\r\n"); }
-
-} // namespace
 
 QString shortDateText(const QDate& date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
 
@@ -222,10 +215,10 @@ std::optional<TradeFields> Trades::pageFields() const
     } typed[] = {
         {page_.LastName->text(), "last name", &f.last},
         {page_.FirstName->text(), "first name", &f.first},
-        {logText(page_.AddressBox), "address", &f.address},
+        {crLfText(page_.AddressBox), "address", &f.address},
         {page_.Email->text(), "e-mail address", &f.email},
-        {logText(page_.CardsRec), "list of cards received", &f.received},
-        {logText(page_.CardsSent), "list of cards sent", &f.sent},
+        {crLfText(page_.CardsRec), "list of cards received", &f.received},
+        {crLfText(page_.CardsSent), "list of cards sent", &f.sent},
     };
     for (const auto& t : typed) {
         const auto text = storedText(t.text, t.field, *window_.errorForm());

@@ -72,8 +72,7 @@ void PanelBar::arrange()
         panel->setFixedHeight(kRowHeight - 2 * kMargin);
         x += panel->width() + kSpacing;
     }
-    rows_ = row + 1;
-    setFixedHeight(rows_ * kRowHeight);
+    setFixedHeight((row + 1) * kRowHeight);
     if (message_)
         message_->setGeometry(kMargin, kMargin, width() - 2 * kMargin, kRowHeight - 2 * kMargin);
 }

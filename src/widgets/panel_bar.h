@@ -21,7 +21,6 @@ public:
     QLabel* addPanel(const QString& text, int width);
     // Gives a panel its text and the width of that text plus 5, `leastWidth` at the least.
     void setPanelText(QLabel* panel, const QString& text, int leastWidth = 0);
-    int rows() const { return rows_; }
     // A message over the whole bar until it is cleared; the panels keep their texts beneath it.
     void showMessage(const QString& text);
     void clearMessage();
@@ -35,7 +34,6 @@ private:
 
     std::vector<QLabel*> panels_;
     QLabel* message_ = nullptr;
-    int rows_ = 1;
 };
 
 } // namespace strakon

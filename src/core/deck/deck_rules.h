@@ -31,6 +31,10 @@ struct AddOutcome {
 AddOutcome addCopies(Deck& deck, const DeckRules& rules, const CardRecord& card, const std::string& name, int copies,
                      DropPlace place);
 
+// The quantity of a drag with Shift held: dropped on the deck it asks how many copies, dropped
+// off it takes five.
+inline constexpr int kShiftDragQuantity = 5;
+
 // A card dropped on the deck list (or double-clicked): the affiliation rule once, then the number
 // of copies (asked when more than one was dragged), then the copies. Messages go to `tell`.
 struct DropAnswers {

@@ -11,6 +11,11 @@
 
 namespace strakon {
 
+// The opening hand the odds are told for unless asked for another, and the draws after it they
+// look at.
+inline constexpr int kOpeningHand = 7;
+inline constexpr int kOddsDraws = 3;
+
 // The chance in percent of at least one of `copies` cards among the first `seen` cards of a
 // shuffled deck of `deckSize` cards. Seeing the whole deck is certain for any card it holds.
 double chanceOfOne(std::int64_t deckSize, std::int64_t copies, std::int64_t seen);
