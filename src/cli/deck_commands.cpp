@@ -184,7 +184,7 @@ int deckAdd(Arguments& args, AppState& state)
         return messages.status();
     Deck& deck = state.deck;
     // Any other number than one is a Shift-drag, whose quantity prompt is answered with it.
-    const int dragQuantity = copies == 1 ? 1 : 5;
+    const int dragQuantity = copies == 1 ? 1 : kShiftDragQuantity;
     const DropPlace place{int(deck.entries.size()), doubleClick}; // below the last entry
     const DropAnswers answers{[&messages](const std::string& m) { messages.tell(m); },
                               [copies] { return int(copies); }};
@@ -209,7 +209,7 @@ int deckRemove(Arguments& args, AppState& state)
     const int entry = state.deck.indexOfName(cardName);
     if (entry < 0)
         throw UsageError("the deck has no entry of '" + cardName + "'");
-    removeCopies(state.deck, state.settings.DeckOrder, entry, shift ? 5 : 1, indexLookup(state));
+    removeCopies(state.deck, state.settings.DeckOrder, entry, shift ? kShiftDragQuantity : 1, indexLookup(state));
     if (state.deck.modified)
         saveDeck(state, dialogs);
     return messages.status();
@@ -312,7 +312,7 @@ int deckImport(Arguments& args, AppState& state)
 int deckOdds(Arguments& args, AppState& state)
 {
     const Path file = args.takePath("FILE");
-    std::int64_t hand = 7, draws = 3;
+    std::int64_t hand = kOpeningHand, draws = kOddsDraws;
     while (!args.empty()) {
         const std::string option = args.take("OPTION");
         if (option == "--hand")

@@ -89,8 +89,8 @@ DeckListImport importDeckList(AppState& state, std::string_view utf8Text)
         const DropPlace place{int(state.deck.entries.size()), false};
         const DropAnswers answers{[&](const std::string& message) { refused.refusal = message; },
                                   [&] { return line->copies; }};
-        refused.added = dropCardOnDeck(state.deck, rules, card, found.entry.Name, line->copies == 1 ? 1 : 5, place,
-                                       answers);
+        const int dragQuantity = line->copies == 1 ? 1 : kShiftDragQuantity;
+        refused.added = dropCardOnDeck(state.deck, rules, card, found.entry.Name, dragQuantity, place, answers);
         result.added += refused.added;
         if (refused.refusal)
             result.refused.push_back(refused);

@@ -124,7 +124,7 @@ int removeCopies(Deck& deck, char order, int selected, int dragQuantity, const C
         return 0;
     deck.modified = true;
     const std::int64_t n = entryCountShort(deck.entries[std::size_t(selected)]);
-    const std::int64_t copies = (dragQuantity == 5 && n < 5) ? n : dragQuantity;
+    const std::int64_t copies = (dragQuantity == kShiftDragQuantity && n < kShiftDragQuantity) ? n : dragQuantity;
     int removed = 0;
     for (std::int64_t pass = 0; pass < copies && selected < int(deck.entries.size()); ++pass) {
         std::string& entry = deck.entries[std::size_t(selected)];
