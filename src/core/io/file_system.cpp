@@ -189,7 +189,9 @@ RecordFile createTemporaryFile(const Path& target, std::size_t recordSize)
 {
     for (int attempt = 0;; ++attempt) {
         try {
-            return RecordFile(temporaryName(target), recordSize, RecordFile::Mode::CreateNew);
+            RecordFile file(temporaryName(target), recordSize, RecordFile::Mode::CreateNew);
+            file.showErrorsAs(target); // the temporary name means nothing to the user
+            return file;
         } catch (const FileError& e) {
             if (e.code() != EEXIST || attempt >= 100)
                 throw FileError(e.kind(), target, e.code());

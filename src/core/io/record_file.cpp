@@ -46,7 +46,7 @@ std::int64_t recordCountOf(const Path& path, std::size_t recordSize)
 }
 
 RecordFile::RecordFile(const Path& path, std::size_t recordSize, Mode mode)
-    : recordSize_(recordSize), path_(path)
+    : recordSize_(recordSize), path_(path), shown_(path)
 {
     if ((mode == Mode::ReadWrite || mode == Mode::Create) && isReadOnlyFile(path))
         throw FileError(FileError::Kind::AccessDenied, path, EACCES);
@@ -62,7 +62,8 @@ RecordFile::RecordFile(const Path& path, std::size_t recordSize, Mode mode)
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), recordSize_(other.recordSize_), path_(std::move(other.path_))
+    : fd_(std::exchange(other.fd_, -1)), recordSize_(other.recordSize_), path_(std::move(other.path_)),
+      shown_(std::move(other.shown_))
 {
 }
 
@@ -76,7 +77,7 @@ std::int64_t RecordFile::sizeInBytes() const
 {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        throw FileError::fromErrno(errno, path_);
+        throw FileError::fromErrno(errno, shown_);
     return std::int64_t(st.st_size);
 }
 
@@ -85,7 +86,7 @@ std::int64_t RecordFile::count() const { return sizeInBytes() / std::int64_t(rec
 std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords, ByteSpan out) const
 {
     if (recordNo < 0)
-        throw FileError(FileError::Kind::ReadBeyondEnd, path_);
+        throw FileError(FileError::Kind::ReadBeyondEnd, shown_);
     const std::size_t wanted = std::size_t(maxRecords) * recordSize_;
     std::size_t got = 0;
     const off_t start = off_t(recordNo) * off_t(recordSize_);
@@ -94,7 +95,7 @@ std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileError::fromErrno(errno, path_);
+            throw FileError::fromErrno(errno, shown_);
         }
         if (n == 0)
             break;
@@ -106,7 +107,7 @@ std::int64_t RecordFile::readMany(std::int64_t recordNo, std::int64_t maxRecords
 void RecordFile::read(std::int64_t recordNo, ByteSpan out) const
 {
     if (readMany(recordNo, 1, out) != 1)
-        throw FileError(FileError::Kind::ReadBeyondEnd, path_);
+        throw FileError(FileError::Kind::ReadBeyondEnd, shown_);
 }
 
 std::vector<std::uint8_t> RecordFile::read(std::int64_t recordNo) const
@@ -132,7 +133,7 @@ void RecordFile::writeMany(std::int64_t recordNo, ConstByteSpan records)
             if (start + off_t(records.size()) > sizeBefore && ::ftruncate(fd_, sizeBefore) != 0) {
                 // the error of the write is the one to report
             }
-            throw FileError::fromErrno(err, path_);
+            throw FileError::fromErrno(err, shown_);
         }
         done += std::size_t(n);
     }
@@ -143,20 +144,20 @@ void RecordFile::write(std::int64_t recordNo, ConstByteSpan record) { writeMany(
 void RecordFile::sync()
 {
     if (::fsync(fd_) != 0)
-        throw FileError::fromErrno(errno, path_);
+        throw FileError::fromErrno(errno, shown_);
 }
 
 void RecordFile::setMode(unsigned mode)
 {
     if (::fchmod(fd_, mode_t(mode)) != 0)
-        throw FileError::fromErrno(errno, path_);
+        throw FileError::fromErrno(errno, shown_);
 }
 
 void RecordFile::close()
 {
     const int fd = std::exchange(fd_, -1);
     if (fd >= 0 && ::close(fd) != 0)
-        throw FileError::fromErrno(errno, path_);
+        throw FileError::fromErrno(errno, shown_);
 }
 
 RecordScanner::RecordScanner(const RecordFile& file, std::int64_t firstRecord)
@@ -182,7 +183,7 @@ ConstByteSpan RecordScanner::next()
         chunkFirst_ = next_;
         chunkCount_ = file_.readMany(next_, want, chunk_);
         if (chunkCount_ == 0)
-            throw FileError(FileError::Kind::ReadBeyondEnd, file_.path());
+            throw FileError(FileError::Kind::ReadBeyondEnd, file_.shownPath());
     }
     const std::size_t at = std::size_t(next_ - chunkFirst_) * size;
     ++next_;

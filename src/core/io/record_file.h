@@ -56,11 +56,15 @@ public:
     // Gives the file the permissions `mode`.
     void setMode(unsigned mode);
     const Path& path() const { return path_; }
+    // The file that errors name: the file itself, or the one a temporary file is to become.
+    const Path& shownPath() const { return shown_; }
+    void showErrorsAs(const Path& path) { shown_ = path; }
 
 private:
     int fd_ = -1;
     std::size_t recordSize_;
     Path path_;
+    Path shown_;
 };
 
 // Reads a record file front to back in chunks, so that a scan costs few system calls.

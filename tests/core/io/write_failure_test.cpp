@@ -32,8 +32,9 @@ using test::kTrade;
 using test::ProgramFolder;
 
 // Runs `write` in a child process after `limit` has restricted it; returns the file error it ended
-// with ("" when it succeeded).
-std::string errorInChild(const std::function<void()>& limit, const std::function<void()>& write)
+// with ("" when it succeeded), with the file it names when `withFile`.
+std::string errorInChild(const std::function<void()>& limit, const std::function<void()>& write,
+                         bool withFile = false)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -46,7 +47,7 @@ std::string errorInChild(const std::function<void()>& limit, const std::function
         try {
             write();
         } catch (const FileError& e) {
-            result = e.text();
+            result = withFile ? e.what() : e.text();
         }
         if (::write(pipeFds[1], result.data(), result.size()) < 0)
             ::_exit(2);
@@ -168,6 +169,13 @@ TEST_F(WriteFailure, EveryKindOfWriteKeepsThePreviousFileWhenTheDiskIsFull)
     custom.ensureExists();
     custom.add(card("Card 200", "ISMech"));
     expectDiskFullAndNothingChanged(CardRecord::kSize + 100, [&] { custom.add(card("Card 150", "ISMech")); });
+}
+
+TEST_F(WriteFailure, TheErrorNamesTheFileBeingWrittenNotItsTemporaryName)
+{
+    writeDeckFile(dir.programFile("big.dkf"), Deck{});
+    const auto write = [&] { writeDeckFile(dir.programFile("big.dkf"), bigDeck()); };
+    EXPECT_EQ("Disk full: " + dir.programFile("big.dkf").native(), errorInChild(fileLimit(1000), write, true));
 }
 
 TEST_F(WriteFailure, EveryKindOfWriteIntoAReadOnlyFolderIsRefused)
